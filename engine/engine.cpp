@@ -1,0 +1,1 @@
+// The engine library; its parts live in the files of this folder.

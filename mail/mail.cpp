@@ -1,0 +1,1 @@
+// The mail library; its parts live in the files of this folder.

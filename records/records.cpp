@@ -1,0 +1,1 @@
+// The records library; its parts live in the files of this folder.

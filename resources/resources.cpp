@@ -1,0 +1,1 @@
+// Holds the embedded data files; the data itself is added by the build.

@@ -1,0 +1,1 @@
+// The uci library; its parts live in the files of this folder.
