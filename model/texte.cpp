@@ -1,5 +1,6 @@
 #include "model/texte.h"
 
+#include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 
@@ -107,7 +108,14 @@ bool TFrmLgTexte::LadeTexteAus(const QString& resource, const QString& sprache, 
 bool TFrmLgTexte::LadeTexte() {
     QString resource;
     resourceTextStandIn("Languages", resource);
-    // The configuration record comes with the configuration work; until then German.
-    QString name = "Mensch";
-    return LadeTexteAus(resource, "German", name);
+    return LadeTexteAus(resource, gv_cfg.Sprache, gv_cfg.NameMensch);
+}
+
+QString TFrmLgTexte::NameAusEingabe(const QString& eingabe) {
+    const QString name = eingabe.trimmed();
+    if (name.size() < 3 || name.size() > 10) {
+        return QString();
+    }
+    // Stand-in for TTools::GrossKlein of the notation helpers.
+    return (name.left(1).toUpper() + name.mid(1).toLower()).left(10);
 }

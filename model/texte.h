@@ -30,6 +30,11 @@ public:
     // The same from a resource text, for the given language and player name.
     static bool LadeTexteAus(const QString& resource, const QString& sprache, QString& nameMensch);
 
+    // The name typed into the language window as it is stored: trimmed, then taken only with
+    // 3 to 10 characters, first letter upper case and the rest lower case; empty when it is not
+    // taken (the configured name stays).
+    static QString NameAusEingabe(const QString& eingabe);
+
     // The language whose section is loaded: German, English or French, else German.
     static QString GeladeneSprache(const QString& sprache);
     // The entries of a language's section in their order; false when the section is missing.

@@ -131,3 +131,17 @@ TEST_F(TexteTest, DefaultPlayerNameFollowsTheLanguage) {
         EXPECT_EQ(name, f.nachher) << f.sprache.toStdString() << " " << f.vorher.toStdString();
     }
 }
+
+TEST(NameAusEingabe, TrimsFirstThenTakesThreeToTenCharactersCapitalised) {
+    const std::vector<std::pair<QString, QString>> faelle = {
+        {"  ab", ""},         {"ab", ""},
+        {"   ", ""},          {"", ""},
+        {"  anna ", "Anna"},  {"bob", "Bob"},
+        {"mÜLLER", "Müller"}, {"abcdefghij", "Abcdefghij"},
+        {"abcdefghijk", ""},  {" jean paul ", "Jean paul"},
+        {"\tzoe\t", "Zoe"},
+    };
+    for (const auto& [eingabe, name] : faelle) {
+        EXPECT_EQ(TFrmLgTexte::NameAusEingabe(eingabe), name) << eingabe.toStdString();
+    }
+}

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 // A board seen from white, a quiet position from an open game.
@@ -33,6 +34,51 @@ QString figur(char c, bool voll) {
         }
     }
     return {};
+}
+
+// A white piece: the outline glyph, its inside filled white. The inside is what cannot be
+// reached from the border of the square without crossing the drawing.
+QImage weisseFigur(const QString& glyphe, const QFont& schrift, int feld) {
+    QImage bild(feld, feld, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(schrift);
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.drawText(QRectF(0, 0, feld, feld), Qt::AlignCenter, glyphe);
+    }
+    std::vector<char> aussen(feld * feld, 0);
+    std::vector<QPoint> offen;
+    auto frei = [&](int x, int y) { return qAlpha(bild.pixel(x, y)) < 16; };
+    for (int i = 0; i < feld; ++i) {
+        for (QPoint q : {QPoint(i, 0), QPoint(i, feld - 1), QPoint(0, i), QPoint(feld - 1, i)}) {
+            offen.push_back(q);
+        }
+    }
+    while (!offen.empty()) {
+        const QPoint q = offen.back();
+        offen.pop_back();
+        if (q.x() < 0 || q.y() < 0 || q.x() >= feld || q.y() >= feld)
+            continue;
+        char& a = aussen[q.y() * feld + q.x()];
+        if (a || !frei(q.x(), q.y()))
+            continue;
+        a = 1;
+        offen.insert(offen.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+    }
+    QImage ergebnis(feld, feld, QImage::Format_ARGB32);
+    ergebnis.fill(Qt::transparent);
+    QPainter p(&ergebnis);
+    for (int y = 0; y < feld; ++y) {
+        for (int x = 0; x < feld; ++x) {
+            if (!aussen[y * feld + x]) {
+                ergebnis.setPixel(x, y, qRgb(0xfa, 0xfa, 0xf2));
+            }
+        }
+    }
+    p.drawImage(0, 0, bild);
+    return ergebnis;
 }
 
 QImage sprachfensterBild() {
@@ -62,12 +108,11 @@ QImage sprachfensterBild() {
             const bool weiss = z >= 'A' && z <= 'Z';
             const QRectF f(rand + c * feld, rand + r * feld + 1, feld, feld);
             const char klein = static_cast<char>(z | 0x20);
-            // The solid glyph gives the silhouette, the outline glyph the drawing of a white piece.
-            p.setPen(weiss ? QColor(0xfa, 0xfa, 0xf2) : QColor(0x18, 0x18, 0x18));
-            p.drawText(f, Qt::AlignCenter, figur(klein, true));
             if (weiss) {
-                p.setPen(QColor(0x20, 0x20, 0x20));
-                p.drawText(f, Qt::AlignCenter, figur(klein, false));
+                p.drawImage(f.topLeft(), weisseFigur(figur(klein, false), schrift, feld));
+            } else {
+                p.setPen(QColor(0x18, 0x18, 0x18));
+                p.drawText(f, Qt::AlignCenter, figur(klein, true));
             }
         }
     }
