@@ -14,7 +14,8 @@ QString grossKlein(const QString& text) {
     if (text.isEmpty()) {
         return text;
     }
-    return text.left(1).toUpper() + text.mid(1).toLower();
+    const QString erstes = text.left(1).toUpper();
+    return (erstes.size() == 1 ? erstes : text.left(1)) + text.mid(1).toLower();
 }
 
 int jaNeinLesen(const QString& text) {

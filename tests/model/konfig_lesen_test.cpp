@@ -234,6 +234,36 @@ TEST_F(KonfigTest, ReadingRecordsTheFirstBadLineAndGoesOn) {
     EXPECT_EQ(gv_cfg.Syntaxfehler, 1);
 }
 
+TEST_F(KonfigTest, AFileOfEveryKeyAppliesTheGoodLinesAndNamesTheFirstBadOne) {
+    QByteArray inhalt = "; every key, good values first\r\n";
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        inhalt += keyLine(z.schluessel, QString::number(z.max)).toLatin1() + "\r\n";
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        inhalt += keyLine(j.schluessel, "Yes ; comment").toLatin1() + "\r\n";
+    }
+    const int ersteSchlechte = static_cast<int>(inhalt.count('\n')) + 1;
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        inhalt += keyLine(z.schluessel, QString::number(z.min - 1)).toLatin1() + "\r\n";
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        inhalt += keyLine(j.schluessel, "Yes/No").toLatin1() + "\r\n";
+    }
+    dateiSchreiben(inhalt);
+    gv_cfg = gt_cfg_type{};
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        gv_cfg.*j.feld = false;
+    }
+    ASSERT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Syntaxfehler, ersteSchlechte);
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        EXPECT_EQ(gv_cfg.*z.feld, z.max) << z.schluessel;
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        EXPECT_TRUE(gv_cfg.*j.feld) << j.schluessel;
+    }
+}
+
 TEST_F(KonfigTest, LfOnlyFileReadsLikeCrLfAndLatin1IsKept) {
     const QByteArray zeilen[] = {"Your name : j\xf6rg", "Difficulty : 4", "Mail CC : a@b.de, c@d.de",
                                  "Hint : Yes"};
