@@ -1,6 +1,7 @@
 // Loading the text table and looking texts up.
 
 #include "model/texte.h"
+#include "model/declsch.h"
 #include "model/meldungsbox.h"
 #include "qt_ausgabe.h"
 
@@ -139,9 +140,21 @@ TEST(NameAusEingabe, TrimsFirstThenTakesThreeToTenCharactersCapitalised) {
         {"  anna ", "Anna"},  {"bob", "Bob"},
         {"mÜLLER", "Müller"}, {"abcdefghij", "Abcdefghij"},
         {"abcdefghijk", ""},  {" jean paul ", "Jean paul"},
-        {"\tzoe\t", "Zoe"},
+        {"\tzoe\t", "Zoe"},   {"ßa bc", "ßa bc"},
+        {"ÿvonne", "ÿvonne"}, {"éLODIE", "Élodie"},
     };
     for (const auto& [eingabe, name] : faelle) {
         EXPECT_EQ(TFrmLgTexte::NameAusEingabe(eingabe), name) << eingabe.toStdString();
     }
+}
+
+TEST_F(TexteTest, LadeTexteReadsTheConfiguredLanguageFromTheEmbeddedTable) {
+    const gt_cfg_type vorher = gv_cfg;
+    gv_cfg.Sprache = "English";
+    gv_cfg.NameMensch = "Mensch";
+    EXPECT_TRUE(TFrmLgTexte::LadeTexte());
+    EXPECT_EQ(TFrmLgTexte::Text(9520), "Filename");
+    EXPECT_EQ(gv_cfg.NameMensch, "Human");
+    EXPECT_EQ(gv_cfg.Sprache, "English");
+    gv_cfg = vorher;
 }
