@@ -3,6 +3,7 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
+#include "model/notation.h"
 
 #include <QFile>
 
@@ -116,9 +117,5 @@ QString TFrmLgTexte::NameAusEingabe(const QString& eingabe) {
     if (name.size() < 3 || name.size() > 10) {
         return QString();
     }
-    // Stand-in for TTools::GrossKlein of the notation helpers. A first letter whose capital is
-    // no single Latin-1 character (ß, ÿ) stays as it is, so the name can be stored.
-    const QString erstes = name.left(1).toUpper();
-    const bool einzeln = erstes.size() == 1 && erstes[0].unicode() <= 0xFF;
-    return (einzeln ? erstes : name.left(1)) + name.mid(1).toLower();
+    return TTools::GrossKlein(name);
 }
