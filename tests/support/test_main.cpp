@@ -9,6 +9,9 @@ using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("TAVREL_SOURCE_DIR")) {
+        qputenv("TAVREL_SOURCE_DIR", TAVREL_SOURCE_DIR);
+    }
 #ifdef TAVREL_GUI_TESTS
     // Also when CTest lists the tests, which it does without the tests' environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
