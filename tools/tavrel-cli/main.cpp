@@ -2,6 +2,7 @@
 //   tavrel-cli fen FEN                     read the FEN and write it back
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
+//   tavrel-cli search-bench [DEPTH]        every root move of fixed positions, one engine, no table
 // FEN may be "startpos". Bad input gives a message on standard error and exit status 2.
 
 #include <QString>
@@ -12,6 +13,8 @@
 
 #include "cli_position.h"
 
+int benchCommand(const QStringList& args);
+
 namespace {
 
 int gebrauch() {
@@ -19,6 +22,7 @@ int gebrauch() {
         "usage: tavrel-cli fen FEN\n"
         "       tavrel-cli moves FEN\n"
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
+        "       tavrel-cli search-bench [DEPTH]\n"
         "FEN may be \"startpos\".\n",
         stderr);
     return 2;
@@ -40,6 +44,9 @@ int main(int argc, char** argv) {
         }
         if ((args.size() == 3 || (args.size() == 4 && args[3] == "--divide")) && args[0] == "perft") {
             return befehlPerft(args[1], args[2], args.size() == 4);
+        }
+        if (!args.isEmpty() && args[0] == "search-bench") {
+            return benchCommand(args.mid(1));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavrel-cli: internal error: %s\n", e.what());
