@@ -1,0 +1,60 @@
+#pragma once
+// Game moves: making and taking back moves of a move list, recording the game's moves in the
+// history with the castling rights, and the history queries of the engine and the draw rules.
+
+#include <cstdint>
+
+#include "model/declsch.h"
+
+namespace TTools {
+
+// The first king of the other side than the flag's in gv_Stellung: oben = true gives the bottom
+// king. The square stays as it is when there is none.
+void KoenigSuchen(int& feld, bool oben);
+// Both kings' squares, 0 for a missing king.
+void KoenigeSuchen(const Stellung& stellung, int& unten, int& oben);
+// The number of bottom (-600) and top (600) pawns.
+void BauernZaehlen(const Stellung& stellung, int& unten, int& oben);
+
+// Makes the move on the position (promotion to the given positive code, castling rook,
+// en-passant pawn). Touches only its arguments, so it may run on copies in any thread.
+void ZugSetzen(Stellung& stellung, const ZugEintrag& zug, int wandlungsFigur);
+// Takes the move back, putting the captured code back on the to-square.
+void ZugZuruecksetzen(Stellung& stellung, const ZugEintrag& zug, int geschlagen);
+
+// The game's move: promotes to gv_WandlungsFigur, which then returns to the queen, so a
+// chosen piece counts for this one move only. GUI thread.
+void ZugSetzen(Stellung& stellung, const Zugliste& zuege, int index);
+void ZugZuruecksetzen(Stellung& stellung, const Zugliste& zuege, int geschlagen, int index);
+
+// Makes the game's move and records it in gv_history at gv_zaehler_history (dropping the moves
+// beyond it), with the evaluation value; updates the castling rights. GUI thread.
+void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool oben, int index);
+
+// The average evaluation of the top side's last n recorded moves; 0 when there is none.
+int MittelBewertung(int n);
+// How often the move nach -> von, then von -> nach, ... appears among the history entries
+// start - 1, start - 3, ... (at most maximum of them).
+int ZaehleHinUndHer(int von, int nach, int maximum, int start);
+// The largest back-and-forth count of the last three moves of the side that moved last (0..3).
+int WiederholungMax();
+
+// The castling rights as the game keeps them (the six gv_rochade_ flags).
+struct CastlingState {
+    bool posG = false;
+    bool posK = false;
+    bool negG = false;
+    bool negK = false;
+    bool posErledigt = false;
+    bool negErledigt = false;
+};
+CastlingState castlingStateOfGame();
+void setCastlingStateOfGame(const CastlingState& stand);
+
+// The rights after a move, judged on the position after it: a king move ends its side's rights
+// (castling also marks the side as castled); a right ends when its rook is no longer on its
+// corner or when a piece lands on that corner.
+void updateCastlingState(CastlingState& stand, const Stellung& nachher, const ZugEintrag& zug, bool oben,
+                         bool weissUnten);
+
+}  // namespace TTools

@@ -1,0 +1,171 @@
+// Making and taking back moves, and the pawn shields of the kings.
+
+#include "model/tiefe_brett.h"
+
+#include "model/board_detail.h"
+
+using board_detail::inShield;
+using board_detail::pawnShieldWeight;
+
+namespace {
+
+constexpr int vorzeichen(int code) {
+    return code < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+void TTiefeBrett::ZugAusfuehren(int index) {
+    const ZugEintrag& zug = Zuege[index];
+    const int von = zug.Von;
+    const int nach = zug.Nach;
+    const int stueck = Stellung[von];
+    if (stueck == KOENIG) {
+        KoenigOben = nach;
+    } else if (stueck == -KOENIG) {
+        KoenigUnten = nach;
+    }
+    Stellung[nach] = stueck;
+    Stellung[von] = LEER;
+    const uint16_t status = zug.Status;
+    if (status == 0) {
+        return;
+    }
+    if (status & ST_WANDLUNG) {
+        Stellung[nach] = vorzeichen(Stellung[nach]) * DAME;
+    }
+    if (status & ST_ROCHADE) {
+        const int ecke = von > 90 ? 91 : 21;
+        if (nach < von) {
+            Stellung[nach + 1] = Stellung[ecke];
+            Stellung[ecke] = LEER;
+        } else {
+            Stellung[nach - 1] = Stellung[ecke + 7];
+            Stellung[ecke + 7] = LEER;
+        }
+    }
+    if (status & ST_EN_PASSANT) {
+        if (Stellung[nach] < 0) {
+            Stellung[nach + 10] = LEER;
+        } else {
+            Stellung[nach - 10] = LEER;
+        }
+    }
+}
+
+void TTiefeBrett::ZugZuruecknehmen(int index, int geschlagen) {
+    const ZugEintrag& zug = Zuege[index];
+    const int von = zug.Von;
+    const int nach = zug.Nach;
+    const int stueck = Stellung[nach];
+    if (stueck == KOENIG) {
+        KoenigOben = von;
+    } else if (stueck == -KOENIG) {
+        KoenigUnten = von;
+    }
+    Stellung[von] = stueck;
+    Stellung[nach] = geschlagen;
+    const uint16_t status = zug.Status;
+    if (status == 0) {
+        return;
+    }
+    if (status & ST_WANDLUNG) {
+        Stellung[von] = vorzeichen(Stellung[von]) * BAUER;
+    }
+    if (status & ST_ROCHADE) {
+        const int grundreihe = von > 90 ? 90 : 20;
+        if (nach < von) {
+            Stellung[grundreihe + 1] = Stellung[nach + 1];
+            Stellung[nach + 1] = LEER;
+        } else {
+            Stellung[grundreihe + 8] = Stellung[nach - 1];
+            Stellung[nach - 1] = LEER;
+        }
+    }
+    if (status & ST_EN_PASSANT) {
+        if (Stellung[von] < 0) {
+            Stellung[nach + 10] = BAUER;
+        } else {
+            Stellung[nach - 10] = -BAUER;
+        }
+    }
+}
+
+// Appends to `schild` the shield pawns of the king: per wing the first own pawn of each of its
+// three columns in the search rows; a wing with a column without a pawn adds nothing.
+void TTiefeBrett::SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
+                                    std::array<int, 7>& schild) const {
+    const int spalteKoenig = koenig % 10;
+    int fluegel[2] = {0, 0};  // first column of each wing, 0 for none
+    if (spalteKoenig >= 1 && spalteKoenig <= 3) {
+        fluegel[0] = 1;
+    } else if (spalteKoenig >= 4 && spalteKoenig <= 5) {
+        fluegel[0] = 1;
+        fluegel[1] = 6;
+    } else if (spalteKoenig >= 6 && spalteKoenig <= 8) {
+        fluegel[0] = 6;
+    }
+    int anzahl = 0;
+    for (int erste : fluegel) {
+        if (erste == 0) {
+            continue;
+        }
+        const int vorher = anzahl;
+        for (int spalte = erste; spalte < erste + 3; ++spalte) {
+            int gefunden = 0;
+            for (int reihe = ersteReihe; reihe <= letzteReihe; ++reihe) {
+                if (Stellung[reihe * 10 + spalte] == bauer) {
+                    gefunden = reihe * 10 + spalte;
+                    break;
+                }
+            }
+            if (gefunden == 0) {
+                anzahl = vorher;
+                break;
+            }
+            schild[anzahl++] = gefunden;
+        }
+    }
+    schild[anzahl] = 0;
+}
+
+void TTiefeBrett::BerechneBauernschild() {
+    SchildOben.fill(0);
+    SchildUnten.fill(0);
+    if (istBrettFeld(KoenigOben) && KoenigOben <= 38) {
+        SucheBauernschild(KoenigOben, BAUER, 3, 6, SchildOben);
+    }
+    if (istBrettFeld(KoenigUnten) && KoenigUnten >= 81) {
+        SucheBauernschild(KoenigUnten, -BAUER, 6, 9, SchildUnten);
+    }
+}
+
+int16_t TTiefeBrett::BauernWert(int feld) const {
+    const int bauer = Stellung[feld];
+    const int reihe = feld / 10;
+    if (bauer == BAUER) {
+        switch (reihe) {
+            case 6:
+                return 200;
+            case 7:
+                return 600;
+            case 8:
+                return 1800;
+            default:
+                return inShield(SchildOben, feld) ? static_cast<int16_t>(pawnShieldWeight()) : 0;
+        }
+    }
+    if (bauer == -BAUER) {
+        switch (reihe) {
+            case 3:
+                return 1800;
+            case 4:
+                return 600;
+            case 5:
+                return 200;
+            default:
+                return inShield(SchildUnten, feld) ? static_cast<int16_t>(pawnShieldWeight()) : 0;
+        }
+    }
+    return 0;
+}

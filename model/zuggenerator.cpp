@@ -1,0 +1,358 @@
+// The pseudo-legal move generator. Moves that do not answer a check are dropped by a line test;
+// pins and king steps along a checking line are left to the search.
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "model/board_detail.h"
+#include "model/tiefe_brett.h"
+
+using board_detail::inShield;
+using board_detail::pawnShieldWeight;
+
+void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
+                                 bool& KoenigSchlagbar, bool& KeinAusweg) {
+    KoenigSchlagbar = false;
+    KeinAusweg = false;
+    if (ply < 0 || ply > MaxHalbzuege) {
+        throw std::out_of_range("TTiefe.GeneriereZuege: ply " + std::to_string(ply));
+    }
+    if (vorzugIndex < -1 || vorzugIndex >= ZugStapelGroesse) {
+        throw std::out_of_range("TTiefe.GeneriereZuege: move index " + std::to_string(vorzugIndex));
+    }
+    // Room for the most moves one position can have, so no move is ever dropped.
+    if (AnzahlZuege < 0 || AnzahlZuege > ZugStapelGroesse - MaxZuegeProStellung) {
+        throw std::length_error("TTiefe.GeneriereZuege: move stack full at " + std::to_string(AnzahlZuege));
+    }
+
+    genSide = seite;
+    genSign = seite ? 1 : -1;
+    genPly = ply;
+    genAllMoves = alleZuege;
+    genCapturesOnlyPly = Halbzuege[ply].NurSchlagen;
+    genOwnKing = seite ? KoenigOben : KoenigUnten;
+    genEnemyKing = seite ? KoenigUnten : KoenigOben;
+    genQuietCount = 0;
+    genNoEscape = false;
+
+    if (FeldAngegriffen(seite, genEnemyKing)) {
+        KoenigSchlagbar = true;
+        return;
+    }
+    if (!genCapturesOnlyPly) {
+        BerechneBauernschild();
+        genShield = seite ? SchildOben : SchildUnten;
+    }
+    genInCheck = (Zuege[vorzugIndex].Status & ST_SCHACH) != 0;
+    if (genInCheck) {
+        genNoEscape = true;
+        SchachLinien();
+    }
+    if (epFeld > 0) {
+        ZuegeEnPassant(epFeld);
+    }
+
+    for (int feld = 21; feld <= 98; ++feld) {
+        const int code = Stellung[feld];
+        if (code == LEER || code == RAND || (code > 0) != seite) {
+            continue;
+        }
+        switch (code * genSign) {
+            case BAUER:
+                ZuegeBauer(feld);
+                break;
+            case SPRINGER:
+                ZuegeSpringer(feld);
+                break;
+            case LAEUFER:
+                ZuegeLinie(feld, 4, 7);
+                break;
+            case TURM:
+                ZuegeLinie(feld, 0, 3);
+                if (genAllMoves && genPly < MaxTiefe && !genInCheck) {
+                    ZuegeRochade(feld);
+                }
+                break;
+            case DAME:
+                ZuegeLinie(feld, 0, 7);
+                break;
+            case KOENIG:
+                ZuegeKoenig(feld);
+                break;
+            default:
+                break;
+        }
+    }
+
+    for (int i = 0; i < genQuietCount; ++i) {
+        const ZugEintrag& ruhig = RuhigeZuege[i];
+        ZugEintrag& zug = Zuege[AnzahlZuege++];
+        zug.Von = ruhig.Von;
+        zug.Nach = ruhig.Nach;
+        zug.Wert = ruhig.Wert;
+        zug.Status = ruhig.Status;
+    }
+    KeinAusweg = genNoEscape;
+}
+
+// The single entry of every generated move: check filter, check test, then the list (captures,
+// promotions, checks) or the quiet buffer.
+void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
+    if (genInCheck && (genAllMoves || genNoEscape || Stellung[nach] != LEER)) {
+        bool antwort;
+        if (von == genOwnKing) {
+            antwort = !FeldAngegriffen(!genSide, nach);
+        } else {
+            antwort = false;
+            for (int i = 0; genEvasions[i] != 0; ++i) {
+                if (genEvasions[i] == nach) {
+                    antwort = true;
+                    break;
+                }
+            }
+            // En passant that takes the checking pawn.
+            if (!antwort && status == ST_EN_PASSANT) {
+                antwort = genSide ? (genOwnKing == nach - 19 || genOwnKing == nach - 21)
+                                  : (genOwnKing == nach + 19 || genOwnKing == nach + 21);
+            }
+        }
+        if (!antwort) {
+            return;
+        }
+        genNoEscape = false;
+    }
+    if (genAllMoves && genPly <= MaxTiefe - 1 && PruefeSchachGebot(von, nach, status)) {
+        status |= ST_SCHACH;
+    }
+    const int ziel = Stellung[nach];
+    ZugEintrag* zug;
+    if (ziel != LEER || (status & (ST_WANDLUNG | ST_SCHACH)) != 0) {
+        if (std::abs(ziel) == BAUER) {
+            wert += BauernWert(nach);
+        }
+        zug = &Zuege[AnzahlZuege++];
+    } else if (genAllMoves) {
+        zug = &RuhigeZuege[genQuietCount++];
+    } else {
+        return;
+    }
+    zug->Von = static_cast<int16_t>(von);
+    zug->Nach = static_cast<int16_t>(nach);
+    zug->Wert = static_cast<int16_t>(wert);
+    zug->Status = status;
+}
+
+// Does the move give check? A promotion is tested as a queen; an en-passant pawn stays on the
+// board; a castling rook already stands on its new square.
+bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
+    const int stueck = Stellung[von];
+    const int ziel = Stellung[nach];
+    Stellung[nach] = (status & ST_WANDLUNG) ? genSign * DAME : stueck;
+    Stellung[von] = LEER;
+    const bool schach = FeldAngegriffen(genSide, genEnemyKing);
+    Stellung[von] = stueck;
+    Stellung[nach] = ziel;
+    return schach;
+}
+
+// The squares on which a move answers the check: each checking line piece with the squares
+// between it and the own king, a checking pawn, checking knights. At most 27 line squares and
+// 8 knight squares, so the list cannot overflow.
+void TTiefeBrett::SchachLinien() {
+    int n = 0;
+    const int koenig = genOwnKing;
+    if (istBrettFeld(koenig)) {
+        for (int j = 0; j < 8; ++j) {
+            const int d = gc_AlleRichtungen[j];
+            int s = koenig + d;
+            while (Stellung[s] == LEER) {
+                s += d;
+            }
+            const int code = Stellung[s];
+            if (code == RAND || (code > 0) == genSide) {
+                continue;
+            }
+            const int art = std::abs(code);
+            if (art == DAME || (art == TURM && j < 4) || (art == LAEUFER && j >= 4)) {
+                for (int q = s; q != koenig; q -= d) {
+                    genEvasions[n++] = q;
+                }
+            } else if (art == BAUER && j >= 4 && s == koenig + d && (genSide ? d > 0 : d < 0)) {
+                genEvasions[n++] = s;
+            }
+        }
+        for (int k = 8; k < 16; ++k) {
+            const int s = koenig + gc_AlleRichtungen[k];
+            if (Stellung[s] == -genSign * SPRINGER) {
+                genEvasions[n++] = s;
+            }
+        }
+    }
+    genEvasions[n] = 0;
+}
+
+void TTiefeBrett::ZuegeEnPassant(int epFeld) {
+    const int nach = genSide ? epFeld + 10 : epFeld - 10;
+    if (!istBrettFeld(epFeld) || !istBrettFeld(nach)) {
+        return;
+    }
+    for (int von : {epFeld + 1, epFeld - 1}) {
+        if (Stellung[von] == genSign * BAUER) {
+            ZugHinzufuegen(von, nach, 700, ST_EN_PASSANT);
+        }
+    }
+}
+
+void TTiefeBrett::ZuegeBauer(int feld) {
+    const int richtung = genSide ? 10 : -10;
+    const int reihe = feld / 10;
+    int basis = 0;
+    uint16_t status = 0;
+    bool doppelschritt = false;
+    if (genSide) {
+        switch (reihe) {
+            case 3:
+                doppelschritt = true;
+                break;
+            case 6:
+                basis = 100;
+                break;
+            case 7:
+                basis = 200;
+                break;
+            case 8:
+                basis = 4801;
+                status = ST_WANDLUNG;
+                break;
+            default:
+                break;
+        }
+    } else {
+        switch (reihe) {
+            case 8:
+                doppelschritt = true;
+                break;
+            case 5:
+                basis = 100;
+                break;
+            case 4:
+                basis = 200;
+                break;
+            case 3:
+                basis = 4801;
+                status = ST_WANDLUNG;
+                break;
+            default:
+                break;
+        }
+    }
+    if (genPly > 2) {
+        basis /= 2;
+    }
+    if (Stellung[feld + richtung] == LEER) {
+        ZugHinzufuegen(feld, feld + richtung, basis, status);
+        if (doppelschritt && Stellung[feld + 2 * richtung] == LEER) {
+            ZugHinzufuegen(feld, feld + 2 * richtung, 0, status);
+        }
+    }
+    for (int nach : {feld + richtung + 1, feld + richtung - 1}) {
+        const int ziel = Stellung[nach];
+        if (ziel == LEER || ziel == RAND || (ziel > 0) == genSide) {
+            continue;
+        }
+        int wert = std::abs(ziel) + basis;
+        // A pawn of the own king's shield that leaves it by capturing.
+        if (!genCapturesOnlyPly && inShield(genShield, feld)) {
+            wert -= genPly <= 1 ? pawnShieldWeight() : pawnShieldWeight() / 2;
+        }
+        ZugHinzufuegen(feld, nach, wert, status);
+    }
+}
+
+void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
+    for (int i = erste; i <= letzte; ++i) {
+        const int d = gc_Richtungen[i];
+        for (int s = feld + d;; s += d) {
+            const int ziel = Stellung[s];
+            if (ziel == LEER) {
+                ZugHinzufuegen(feld, s, 0, 0);
+                continue;
+            }
+            if (ziel != RAND && (ziel > 0) != genSide) {
+                ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+            }
+            break;
+        }
+    }
+}
+
+void TTiefeBrett::ZuegeSpringer(int feld) {
+    for (int schritt : gc_SpringerSchritte) {
+        const int s = feld + schritt;
+        const int ziel = Stellung[s];
+        if (ziel == LEER) {
+            ZugHinzufuegen(feld, s, 0, 0);
+        } else if (ziel != RAND && (ziel > 0) != genSide) {
+            ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+        }
+    }
+}
+
+void TTiefeBrett::ZuegeKoenig(int feld) {
+    for (int schritt : gc_Richtungen) {
+        const int s = feld + schritt;
+        const int ziel = Stellung[s];
+        if (ziel == LEER) {
+            ZugHinzufuegen(feld, s, 0, 0);
+        } else if (ziel != RAND && (ziel > 0) != genSide) {
+            ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+        }
+    }
+}
+
+// Castling with the rook on `turmFeld`, when that corner's right is open.
+void TTiefeBrett::ZuegeRochade(int turmFeld) {
+    bool offen;
+    if (genSide) {
+        if (turmFeld == 21) {
+            offen = WeissUnten ? gv_rochade_posG_offen : gv_rochade_posK_offen;
+        } else if (turmFeld == 28) {
+            offen = WeissUnten ? gv_rochade_posK_offen : gv_rochade_posG_offen;
+        } else {
+            return;
+        }
+    } else {
+        if (turmFeld == 91) {
+            offen = WeissUnten ? gv_rochade_negG_offen : gv_rochade_negK_offen;
+        } else if (turmFeld == 98) {
+            offen = WeissUnten ? gv_rochade_negK_offen : gv_rochade_negG_offen;
+        } else {
+            return;
+        }
+    }
+    if (!offen) {
+        return;
+    }
+    const int d = (turmFeld == 21 || turmFeld == 91) ? 1 : -1;
+    int koenig = turmFeld + d;
+    while (Stellung[koenig] == LEER) {
+        koenig += d;
+    }
+    // Only the mover's own king castles.
+    if (Stellung[koenig] != genSign * KOENIG) {
+        return;
+    }
+    if (WeissUnten ? (koenig != 25 && koenig != 95) : (koenig != 24 && koenig != 94)) {
+        return;
+    }
+    if (FeldAngegriffen(!genSide, koenig - d) || FeldAngegriffen(!genSide, koenig - 2 * d)) {
+        return;
+    }
+    const int turm = Stellung[turmFeld];
+    Stellung[koenig - d] = turm;
+    Stellung[turmFeld] = LEER;
+    ZugHinzufuegen(koenig, koenig - 2 * d, 0, ST_ROCHADE);
+    Stellung[turmFeld] = turm;
+    Stellung[koenig - d] = LEER;
+}
