@@ -16,6 +16,12 @@ int main(int argc, char** argv) {
     }
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef TAVREL_GUI_TESTS
+    // Also when the build lists the tests, which runs the program without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#endif
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
