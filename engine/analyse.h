@@ -70,7 +70,9 @@ public:
     AnalyseSettings Settings = AnalyseSettings::fromConfig();
     // The table the workers share (the main window's); null: the analysis makes its own.
     HashTabelle* Tabelle = nullptr;
-    // Root moves finished by the pool (the main window's progress bar); null: an own counter.
+    // The lock of the result merge (PErgebnisSperre); by default the analysis's own.
+    std::mutex* ErgebnisSperre = &eigeneErgebnisSperre;
+    // Root moves finished by the pool (the progress bar of the main window); by default its own.
     std::atomic<int>* ZaehlerTiefe1 = &eigenerZaehler;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:
     // failures are traced only.
@@ -127,7 +129,7 @@ public:
 private:
     std::atomic<int> eigenerZaehler{0};
     std::unique_ptr<HashTabelle> eigeneTabelle;
-    std::mutex ergebnisSperre;  // PErgebnisSperre
+    std::mutex eigeneErgebnisSperre;
     HashZaehler hashZaehler;    // table counts merged by the workers, folded in after the pool
     std::atomic<bool> failed{false};
     mutable std::mutex failureLock;

@@ -33,3 +33,11 @@ void AnalyseUebergabe::AnalyseEnde() {
 void AnalyseUebergabe::Fehler(const QString& text) {
     imGuiThread([&text](AnalyseEmpfaenger& e) { e.AnalyseFehler(text); });
 }
+
+void AnalyseUebergabe::Fehlgeschlagen() {
+    imGuiThread([this](AnalyseEmpfaenger& e) { e.AnalyseFehlgeschlagen(m_nummer); });
+}
+
+void AnalyseUebergabe::Zeitabbruch(int anzahl) {
+    imGuiThread([this, anzahl](AnalyseEmpfaenger& e) { e.Zeitabbruch(m_nummer, anzahl); });
+}

@@ -98,7 +98,7 @@ void TThrTiefe::Execute() {
 
 void TAnalyse::ErgebnisUebernehmen(const Spielstatistik& statistik, const SuchZeile& zeile, const ZugEintrag& zug,
                                    int index, const HashZaehler& hash) {
-    std::lock_guard<std::mutex> lock(ergebnisSperre);
+    std::lock_guard<std::mutex> lock(*ErgebnisSperre);
     if (!stopRequested()) {
         Statistik.Addiere(statistik);
         hashZaehler.Addiere(hash);
@@ -132,7 +132,7 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
     try {
         Statistik.Leeren();
         {
-            std::lock_guard<std::mutex> lock(ergebnisSperre);
+            std::lock_guard<std::mutex> lock(*ErgebnisSperre);
             hashZaehler.Leeren();
         }
         Zeilen.assign(static_cast<size_t>(std::max(PIdxZuege1, 0)), SuchZeile{});
