@@ -1,0 +1,321 @@
+#include <functional>
+#include <vector>
+
+#include "konfig_fixture.h"
+
+namespace {
+using Lesen = std::function<QString(const gt_cfg_type&)>;
+
+QString zahlText(const gt_cfg_type& c, int gt_cfg_type::*feld) {
+    return QString::number(c.*feld);
+}
+
+struct ZahlSchluessel {
+    const char* schluessel;
+    int gt_cfg_type::*feld;
+    int min;
+    int max;
+};
+
+const std::vector<ZahlSchluessel> gc_Zahlen{
+    {"Difficulty", &gt_cfg_type::schwierigkeit, 1, 4},
+    {"End of start phase", &gt_cfg_type::StartEnde, 1, 20},
+    {"Random", &gt_cfg_type::Zufall, 0, 600},
+    {"Hash size", &gt_cfg_type::HashSize, 30, 300},
+    {"Multi thread", &gt_cfg_type::MultiThread, 1, 30},
+    {"Limit high deep", &gt_cfg_type::GrenzeHochschal, 1000, 9000},
+    {"Color mark", &gt_cfg_type::FarbeMarkierung, 1, 8},
+    {"Set of chessmen", &gt_cfg_type::Figurensatz, 1, 2},
+    {"Window 1 X Pos", &gt_cfg_type::Fenster1_X, -3000, 3000},
+    {"Window 1 Y Pos", &gt_cfg_type::Fenster1_Y, -3000, 3000},
+    {"Window 1 width", &gt_cfg_type::Fenster1_Breite, -3000, 3000},
+    {"Window 1 height", &gt_cfg_type::Fenster1_Hoehe, -3000, 3000},
+    {"Window 2 X Pos", &gt_cfg_type::Fenster2_X, -3000, 3000},
+    {"Window 2 Y Pos", &gt_cfg_type::Fenster2_Y, -3000, 3000},
+    {"Window 3 X Pos", &gt_cfg_type::Fenster3_X, -3000, 3000},
+    {"Window 3 Y Pos", &gt_cfg_type::Fenster3_Y, -3000, 3000},
+    {"Window 4 X Pos", &gt_cfg_type::Fenster4_X, -3000, 3000},
+    {"Window 4 Y Pos", &gt_cfg_type::Fenster4_Y, -3000, 3000},
+    {"Window 5 X Pos", &gt_cfg_type::Fenster5_X, -3000, 3000},
+    {"Window 5 Y Pos", &gt_cfg_type::Fenster5_Y, -3000, 3000},
+    {"UCI time", &gt_cfg_type::UCI_Zeit, 100, 100000},
+    {"SMTP port", &gt_cfg_type::SMTP_Port, 1, 65535},
+    {"SMTP encryption", &gt_cfg_type::SMTP_Verschluesselung, 0, 3},
+    {"POP port", &gt_cfg_type::POP_Port, 1, 65535},
+    {"POP encryption", &gt_cfg_type::POP_Verschluesselung, 0, 3},
+    {"POP iintervall", &gt_cfg_type::POP_Intervall, 5000, 999000},
+};
+
+struct JaNeinSchluessel {
+    const char* schluessel;
+    bool gt_cfg_type::*feld;
+};
+
+const std::vector<JaNeinSchluessel> gc_JaNein{
+    {"HTML evaluation table", &gt_cfg_type::HTML_Wertetab},
+    {"Opening request", &gt_cfg_type::Eroeffnung},
+    {"Hash", &gt_cfg_type::Hash},
+    {"Debug", &gt_cfg_type::Debug},
+    {"Hint", &gt_cfg_type::Hinweis},
+    {"Mark fields last draw", &gt_cfg_type::MarkLetztenZug},
+    {"UCI ok", &gt_cfg_type::UCI_Laeuft},
+    {"Mail ok", &gt_cfg_type::MailOk},
+    {"Mail white", &gt_cfg_type::MailWeiss},
+    {"SMTP authentification", &gt_cfg_type::SMTP_Authentifizierung},
+    {"POP intervall variable", &gt_cfg_type::POP_IntervallVariabel},
+};
+
+struct TextSchluessel {
+    const char* schluessel;
+    Lesen feld;
+    int laenge;  // -1: unbounded
+};
+
+#define FELD(name) [](const gt_cfg_type& c) { return c.name; }
+const std::vector<TextSchluessel> gc_Texte{
+    {"Version", FELD(version), 10},
+    {"Language", FELD(Sprache), 30},
+    {"Set Test 1", FELD(SetTest[0]), 80},
+    {"Set Test 2", FELD(SetTest[1]), 80},
+    {"Set Test 3", FELD(SetTest[2]), 80},
+    {"Set Test 4", FELD(SetTest[3]), 80},
+    {"Set Test 5", FELD(SetTest[4]), 80},
+    {"Set Test 6", FELD(SetTest[5]), 80},
+    {"Set Test 7", FELD(SetTest[6]), 80},
+    {"Set Test 8", FELD(SetTest[7]), 80},
+    {"Set Test 9", FELD(SetTest[8]), 80},
+    {"File oppon. chess pgm.", FELD(UCI_File_Name), 120},
+    {"Mail my name", FELD(MailMeinName), 40},
+    {"Mail your address", FELD(MailMeineAdresse), 60},
+    {"Mail addr opponent", FELD(MailAdresseGegner), 60},
+    {"Mail name opponent", FELD(MailNameGegner), 40},
+    {"Mail CC", FELD(MailCC), 255},
+    {"SMTP server", FELD(SMTP_Server), 40},
+    {"SMTP user", FELD(SMTP_User), 40},
+    {"SMTP pass", FELD(SMTP_Pass), -1},
+    {"POP server", FELD(POP_Server), 40},
+    {"POP user", FELD(POP_User), 40},
+    {"POP pass", FELD(POP_Pass), -1},
+};
+#undef FELD
+
+QString keyLine(const char* schluessel, const QString& wert) {
+    return QString::fromLatin1(schluessel).leftJustified(24) + ": " + wert;
+}
+}  // namespace
+
+TEST_F(KonfigTest, EveryNumberKeyTakesItsBoundsAndRefusesWhatLiesOutside) {
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        SCOPED_TRACE(z.schluessel);
+        for (int gut : {z.min, z.max}) {
+            gv_cfg = gt_cfg_type{};
+            EXPECT_TRUE(TTools::KonfigZeile(keyLine(z.schluessel, QString::number(gut))));
+            EXPECT_EQ(gv_cfg.*z.feld, gut);
+        }
+        for (const QString& schlecht : {QString::number(z.min - 1), QString::number(z.max + 1), QString("x"),
+                                        QString("12abc"), QString(), QString("99999999999999999999")}) {
+            SCOPED_TRACE(schlecht.toStdString());
+            gv_cfg = gt_cfg_type{};
+            const gt_cfg_type vorher = gv_cfg;
+            EXPECT_FALSE(TTools::KonfigZeile(keyLine(z.schluessel, schlecht)));
+            EXPECT_EQ(zahlText(gv_cfg, z.feld), zahlText(vorher, z.feld));
+        }
+    }
+}
+
+TEST_F(KonfigTest, EveryYesNoKeyReadsTheWordsAndRefusesBoth) {
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        SCOPED_TRACE(j.schluessel);
+        gv_cfg.*j.feld = false;
+        EXPECT_TRUE(TTools::KonfigZeile(keyLine(j.schluessel, "YES please")));
+        EXPECT_TRUE(gv_cfg.*j.feld);
+        EXPECT_TRUE(TTools::KonfigZeile(keyLine(j.schluessel, "no")));
+        EXPECT_FALSE(gv_cfg.*j.feld);
+        gv_cfg.*j.feld = true;
+        for (const char* schlecht : {"yes no", "1", ""}) {
+            EXPECT_FALSE(TTools::KonfigZeile(keyLine(j.schluessel, schlecht))) << schlecht;
+            EXPECT_TRUE(gv_cfg.*j.feld);
+        }
+    }
+}
+
+TEST_F(KonfigTest, EveryTextKeyTakesItsValueCutToTheFieldLength) {
+    const QString lang = QString(300, 'a') + 'b';
+    for (const TextSchluessel& t : gc_Texte) {
+        SCOPED_TRACE(t.schluessel);
+        EXPECT_TRUE(TTools::KonfigZeile(keyLine(t.schluessel, "  Wert 1  ")));
+        EXPECT_EQ(t.feld(gv_cfg), "Wert 1");
+        EXPECT_TRUE(TTools::KonfigZeile(keyLine(t.schluessel, lang)));
+        EXPECT_EQ(t.feld(gv_cfg), t.laenge < 0 ? lang : lang.left(t.laenge));
+    }
+}
+
+TEST_F(KonfigTest, NamesOpeningDrawAndTheirSpecialRules) {
+    struct Fall {
+        const char* zeile;
+        bool ergebnis;
+        QString name, uci, ersterZug;
+    };
+    const std::vector<Fall> faelle{
+        {"Your name : Al", true, "Mensch", "", "x"},
+        {"Your name : mÜLLER", true, "Müller", "", "x"},
+        {"Your name : bartholomaeus", true, "Bartholoma", "", "x"},
+        {"UCI name : X", true, "Mensch", "UCI", "x"},
+        {"UCI name :", true, "Mensch", "UCI", "x"},
+        {"UCI name : stockFISH 16", true, "Mensch", "Stockfish ", "x"},
+        {"Opening draw : E2E4E5", true, "Mensch", "", "x"},
+        {"Opening draw : d2d4", true, "Mensch", "", "d2d4"},
+        {"Opening draw :", true, "Mensch", "", "x"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        gv_cfg = gt_cfg_type{};
+        EXPECT_EQ(TTools::KonfigZeile(QString::fromUtf8(f.zeile)), f.ergebnis);
+        EXPECT_EQ(gv_cfg.NameMensch, f.name);
+        EXPECT_EQ(gv_cfg.UCI_Name, f.uci);
+        EXPECT_EQ(gv_cfg.ErsterZugWs, f.ersterZug);
+    }
+}
+
+TEST_F(KonfigTest, SemicolonsCommentsAndColons) {
+    struct Fall {
+        const char* zeile;
+        int zufall;
+        QString pfad;
+    };
+    const std::vector<Fall> faelle{
+        {";Random : 5", 100, ""},
+        {"Random: 5;", 100, ""},  // ";" in column 10: the whole line is a comment
+        {"Random: 50;", 50, ""},  // ";" in column 11 cuts the value
+        {"Random                  : 7 ; Default", 7, ""},
+        {"My Random : 8", 8, ""},  // others than Yes/No keys match inside the key
+        {"Random 9", 100, ""},     // no colon: nothing
+        {"File oppon. chess pgm.  : C:\\Engines\\engine.exe", 100, "C:\\Engines\\engine.exe"},
+        {"File oppon. chess pgm.  : /usr/games/stockfish ; the engine", 100, "/usr/games/stockfish"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        gv_cfg = gt_cfg_type{};
+        EXPECT_TRUE(TTools::KonfigZeile(f.zeile));
+        EXPECT_EQ(gv_cfg.Zufall, f.zufall);
+        EXPECT_EQ(gv_cfg.UCI_File_Name, f.pfad);
+    }
+    gv_cfg.Hash = true;
+    EXPECT_TRUE(TTools::KonfigZeile("Hash size : 31"));
+    EXPECT_EQ(gv_cfg.HashSize, 31);
+    EXPECT_TRUE(gv_cfg.Hash);
+    EXPECT_TRUE(TTools::KonfigZeile("Hash : No ; comment"));
+    EXPECT_FALSE(gv_cfg.Hash);
+    EXPECT_TRUE(TTools::KonfigZeile(" \tHash\t :\tYes\t"));
+    EXPECT_TRUE(gv_cfg.Hash);
+    EXPECT_TRUE(TTools::KonfigZeile("hash : No"));  // Yes/No keys are case-sensitive
+    EXPECT_TRUE(gv_cfg.Hash);
+}
+
+TEST_F(KonfigTest, ReadingRecordsTheFirstBadLineAndGoesOn) {
+    dateiSchreiben(
+        "; comment\r\n"
+        "Difficulty : 2\r\n"
+        "Difficulty : 7\r\n"
+        "Random : 33\r\n"
+        "Hash : 1\r\n"
+        "Multi thread : 4\r\n");
+    EXPECT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Syntaxfehler, 3);
+    EXPECT_EQ(gv_cfg.schwierigkeit, 2);
+    EXPECT_EQ(gv_cfg.Zufall, 33);
+    EXPECT_TRUE(gv_cfg.Hash);
+    EXPECT_EQ(gv_cfg.MultiThread, 4);
+    EXPECT_TRUE(gv_cfg.Fehlermeldung.isEmpty());
+
+    // An earlier bad line stays the one recorded.
+    gv_cfg.Syntaxfehler = 1;
+    EXPECT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Syntaxfehler, 1);
+}
+
+TEST_F(KonfigTest, AFileOfEveryKeyAppliesTheGoodLinesAndNamesTheFirstBadOne) {
+    QByteArray inhalt = "; every key, good values first\r\n";
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        inhalt += keyLine(z.schluessel, QString::number(z.max)).toLatin1() + "\r\n";
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        inhalt += keyLine(j.schluessel, "Yes ; comment").toLatin1() + "\r\n";
+    }
+    const int ersteSchlechte = static_cast<int>(inhalt.count('\n')) + 1;
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        inhalt += keyLine(z.schluessel, QString::number(z.min - 1)).toLatin1() + "\r\n";
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        inhalt += keyLine(j.schluessel, "Yes/No").toLatin1() + "\r\n";
+    }
+    dateiSchreiben(inhalt);
+    gv_cfg = gt_cfg_type{};
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        gv_cfg.*j.feld = false;
+    }
+    ASSERT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Syntaxfehler, ersteSchlechte);
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        EXPECT_EQ(gv_cfg.*z.feld, z.max) << z.schluessel;
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        EXPECT_TRUE(gv_cfg.*j.feld) << j.schluessel;
+    }
+}
+
+TEST_F(KonfigTest, LfOnlyFileReadsLikeCrLfAndLatin1IsKept) {
+    const QByteArray zeilen[] = {"Your name : j\xf6rg", "Difficulty : 4", "Mail CC : a@b.de, c@d.de",
+                                 "Hint : Yes"};
+    QByteArray lf, crlf;
+    for (const QByteArray& z : zeilen) {
+        lf += z + "\n";
+        crlf += z + "\r\n";
+    }
+    lf.chop(1);  // a last line without its line end still counts
+    dateiSchreiben(lf);
+    ASSERT_TRUE(TTools::KonfigLesen());
+    const gt_cfg_type ausLf = gv_cfg;
+    EXPECT_EQ(ausLf.NameMensch, QString::fromUtf8("Jörg"));
+    EXPECT_EQ(ausLf.schwierigkeit, 4);
+    EXPECT_EQ(ausLf.MailCC, "a@b.de, c@d.de");
+    EXPECT_TRUE(ausLf.Hinweis);
+
+    gv_cfg = gt_cfg_type{};
+    dateiSchreiben(crlf);
+    ASSERT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg, ausLf);
+}
+
+TEST_F(KonfigTest, MissingFileChangesNothingAndUnreadableFileReportsTheFailure) {
+    gv_cfg.schwierigkeit = 1;
+    const gt_cfg_type vorher = gv_cfg;
+    EXPECT_FALSE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg, vorher);
+
+    ASSERT_TRUE(QDir().mkpath(configFilePath()));  // a folder where the file should be
+    EXPECT_FALSE(TTools::KonfigLesen());
+    EXPECT_FALSE(gv_cfg.Fehlermeldung.isEmpty());
+}
+
+TEST(StorableConfigText, RefusesWhatTheFileCannotHold) {
+    struct Fall {
+        QString text;
+        bool ok;
+    };
+    const std::vector<Fall> faelle{
+        {"", true},
+        {"Jörg Müller", true},
+        {"C:\\Engines\\engine.exe", true},
+        {"/usr/games/stockfish -x", true},
+        {"a@b.de, c@d.de", true},
+        {"a@b.de;c@d.de", false},
+        {"name\r\nDifficulty : 1", false},
+        {"tab\there", false},
+        {QString::fromUtf8("Łukasz"), false},
+        {QString::fromUtf8("名前"), false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(isStorableConfigText(f.text), f.ok) << f.text.toStdString();
+    }
+}
