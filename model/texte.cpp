@@ -4,8 +4,7 @@
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
-
-#include <QFile>
+#include "model/ressourcen.h"
 
 namespace {
 std::vector<tTextContainer>& tabelle() {
@@ -17,16 +16,6 @@ bool istZiffer(QChar c) {
     return c >= '0' && c <= '9';
 }
 
-// Stand-in for TTools::ResourceText until the resource loaders land: the embedded file's
-// bytes as Latin-1 text; a failure is reported with code 180 and leaves text as it was.
-void resourceTextStandIn(const QString& name, QString& text) {
-    QFile datei(":/languages.txt");
-    if (!datei.open(QIODevice::ReadOnly)) {
-        TTools::Meldung(180, "Fehler " + name + " laden 1");
-        return;
-    }
-    text = QString::fromLatin1(datei.readAll());
-}
 }  // namespace
 
 void TFrmLgTexte::HoleText(int id, QString& text) {
@@ -108,7 +97,7 @@ bool TFrmLgTexte::LadeTexteAus(const QString& resource, const QString& sprache, 
 
 bool TFrmLgTexte::LadeTexte() {
     QString resource;
-    resourceTextStandIn("Languages", resource);
+    TTools::ResourceText("Languages", resource);
     return LadeTexteAus(resource, gv_cfg.Sprache, gv_cfg.NameMensch);
 }
 

@@ -185,3 +185,150 @@ TEST(Suche, CaptureNotExaminedWhenItCannotBeatTheBestKeepsItsGain) {
     EXPECT_EQ(wert, 3000);
     EXPECT_EQ(t->Zeile[4], (SuchZeilenEintrag{51, 54, 0, MK_ZEILENENDE, 3000, 0}));
 }
+
+TEST(Suche, StopFlagSetBeforeTheSearchScoresNothing) {
+    CastlingGuard guard;
+    const Position p = fromFen("r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQK2R w KQkq - 0 1");
+    auto generiert = engineFor(p);
+    generiert->MaxTiefe = 4;
+    bool koenigSchlagbar = false, keinAusweg = false;
+    generiert->GeneriereZuege(p.obenAmZug, 1, -1, p.ep, true, koenigSchlagbar, keinAusweg);
+
+    auto t = engineFor(p);
+    std::atomic<bool> stop{true};
+    t->Abbruch = &stop;
+    t->MaxTiefe = 4;
+    t->Optimiere = true;
+    t->Taktik = true;
+    Result r;
+    t->Suche(p.obenAmZug, 0, r.druck, r.sinnlos, r.wert, r.patt, r.illegal, p.ep, -1);
+    EXPECT_EQ(r.wert, -32000);
+    EXPECT_FALSE(r.patt);
+    EXPECT_EQ(t->Statistik, Spielstatistik{});
+    ASSERT_EQ(t->AnzahlZuege, generiert->AnzahlZuege);
+    for (int i = 0; i < t->AnzahlZuege; ++i) {
+        EXPECT_EQ(t->Zuege[i].Wert, generiert->Zuege[i].Wert);
+        EXPECT_EQ(t->Zuege[i].Status, generiert->Zuege[i].Status);
+    }
+    EXPECT_EQ(t->Zeile[1], SuchZeilenEintrag{});
+    EXPECT_EQ(t->Stellung, p.stellung);
+}
+
+TEST(Suche, StopFlagSetFromAnotherThreadEndsADeepSearch) {
+    CastlingGuard guard;
+    gv_MaterialUnten = 10800;
+    gv_MaterialOben = 10800;
+    const Position p = fromFen("r2q1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R b KQ - 0 1");
+    auto t = engineFor(p);
+    std::atomic<bool> stop{false};
+    std::atomic<bool> fertig{false};
+    t->Abbruch = &stop;
+    Result r;
+    // Depth 11 without the optimise rule would run for ages; only the flag can end it.
+    std::thread suche([&] {
+        t->MaxTiefe = 11;
+        t->Optimiere = false;
+        t->Taktik = true;
+        t->Suche(p.obenAmZug, 0, r.druck, r.sinnlos, r.wert, r.patt, r.illegal, p.ep, -1);
+        fertig = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fertig.load());
+    stop = true;
+    suche.join();
+    EXPECT_TRUE(fertig.load());
+    // The board and the per-ply marks are back as they were.
+    EXPECT_EQ(t->Stellung, p.stellung);
+    for (int ply = 0; ply <= 20; ++ply) {
+        EXPECT_EQ(t->Halbzuege[ply].Wert, 0);
+        EXPECT_FALSE(t->Halbzuege[ply].NurSchlagen);
+    }
+}
+
+// Outputs set by an earlier search (or a sibling) never survive the start of a node.
+TEST(Suche, NodeClearsItsOutputsAndItsLineEntryOnEveryPath) {
+    CastlingGuard guard;
+    const SuchZeilenEintrag alt{11, 12, 13, 14, 15, 16};
+    {
+        // A quiet captures-only node: no capture, value 0.
+        const Position p = fromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+        auto t = engineFor(p);
+        t->MaxTiefe = 4;
+        t->Halbzuege[4].NurSchlagen = true;
+        t->Zeile[4] = alt;
+        int druck = 77, wert = 99;
+        bool sinnlos = true, patt = true, illegal = true;
+        t->Suche(p.obenAmZug, 3, druck, sinnlos, wert, patt, illegal, 0, -1);
+        EXPECT_EQ(wert, 0);
+        EXPECT_EQ(druck, 0);
+        EXPECT_FALSE(sinnlos);
+        EXPECT_FALSE(patt);
+        EXPECT_FALSE(illegal);
+        EXPECT_EQ(t->Zeile[4], (SuchZeilenEintrag{0, 0, 0, MK_ZEILENENDE, 0, 0}));
+    }
+    {
+        // A full node that tries no move (stopped) writes back no line: its entry is cleared and
+        // the entries below it stay as they were.
+        const Position p = fromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+        auto t = engineFor(p);
+        std::atomic<bool> stop{true};
+        t->Abbruch = &stop;
+        t->MaxTiefe = 6;
+        for (int ply = 1; ply <= 6; ++ply) {
+            t->Zeile[ply] = alt;
+        }
+        int druck = 77, wert = 99;
+        bool sinnlos = true, patt = true, illegal = true;
+        t->Suche(p.obenAmZug, 2, druck, sinnlos, wert, patt, illegal, 0, -1);
+        EXPECT_EQ(wert, -32000);
+        EXPECT_FALSE(sinnlos);
+        EXPECT_FALSE(patt);
+        EXPECT_FALSE(illegal);
+        EXPECT_EQ(t->Zeile[3], SuchZeilenEintrag{});
+        for (int ply : {1, 2, 4, 5, 6}) {
+            EXPECT_EQ(t->Zeile[ply], alt) << ply;
+        }
+    }
+}
+
+// A node whose value comes from the table clears its outputs before it returns: a stalemate flag
+// left from an earlier node must not turn the stored value into a stalemate.
+TEST(Suche, TableHitClearsStaleOutputs) {
+    CastlingGuard guard;
+    const Position p = fromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    struct Fall {
+        int gespeichert;
+        int wert;
+        bool patt;
+        bool illegal;
+    };
+    const Fall faelle[] = {
+        {100, 100, false, false},
+        {-18200, -18200, true, false},
+        {18100, 18100, false, true},
+    };
+    for (const Fall& f : faelle) {
+        auto t = engineFor(p);
+        HashTabelle tabelle(2);
+        HashEintrag k = HashSchluessel(p.stellung);
+        k.Wert = f.gespeichert;
+        tabelle.Hash(k, 3, false);
+        t->MaxTiefe = 6;
+        t->HashAktiv = true;
+        t->Tabelle = &tabelle;
+        t->Zeile[4] = SuchZeilenEintrag{11, 12, 13, 14, 15, 16};
+        int druck = 77, wert = 0;
+        bool sinnlos = true, patt = !f.patt, illegal = !f.illegal;
+        t->Suche(p.obenAmZug, 3, druck, sinnlos, wert, patt, illegal, 0, -1);
+        EXPECT_EQ(wert, f.wert);
+        EXPECT_EQ(patt, f.patt) << f.gespeichert;
+        EXPECT_EQ(illegal, f.illegal) << f.gespeichert;
+        EXPECT_FALSE(sinnlos);
+        EXPECT_EQ(druck, 0);
+        EXPECT_EQ(t->Zeile[4],
+                  (SuchZeilenEintrag{0, 0, 0, MK_TABELLE, 0, static_cast<int16_t>(f.gespeichert)}));
+        EXPECT_EQ(t->AnzahlZuege, 0);  // nothing searched
+        EXPECT_EQ(t->HashStatistik.Laeufe[2], 1);
+        EXPECT_EQ(t->HashStatistik.Treffer[2], 1);
+    }
+}

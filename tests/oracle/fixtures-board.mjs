@@ -7,21 +7,10 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Chess } from 'chess.js';
+import { random } from './random.mjs';
 
 const CODES = { p: 600, n: 1800, b: 1801, r: 3000, q: 5400, k: 9000 };
 const FILES = 'abcdefgh';
-
-// Small seeded generator (mulberry32), so the fixtures are the same on every run.
-function random(seed) {
-    let a = seed >>> 0;
-    return () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = a;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
 
 function square(name, whiteBottom) {
     const s = FILES.indexOf(name[0]) + 1 + 10 * (10 - Number(name[1]));
