@@ -63,8 +63,9 @@ int analyseCommand(const QStringList& argumente) {
         return schlecht(fehler);
     }
     if (args.size() != 1) {
-        return schlecht("usage: analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] "
-                        "[--random R] [--seed S]");
+        return schlecht(
+            "usage: analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] "
+            "[--random R] [--seed S]");
     }
 
     cli::Partie partie;
