@@ -365,18 +365,20 @@ void TTiefeBrett::ZuegeBauer(int feld) {
 void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
     for (int i = erste; i <= letzte; ++i) {
         const int d = gc_Richtungen[i];
-        for (int s = feld + d;; s += d) {
-            const int ziel = Stellung[s];
-            if (ziel == LEER) {
-                if (ruhigeZuegeNoetig()) {
-                    ZugHinzufuegen(feld, s, 0, 0);
-                }
-                continue;
+        int s = feld + d;
+        if (ruhigeZuegeNoetig()) {
+            while (Stellung[s] == LEER) {
+                ZugHinzufuegen(feld, s, 0, 0);
+                s += d;
             }
-            if (ziel != RAND && (ziel > 0) != genSide) {
-                ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+        } else {
+            while (Stellung[s] == LEER) {
+                s += d;
             }
-            break;
+        }
+        const int ziel = Stellung[s];
+        if (ziel != RAND && (ziel > 0) != genSide) {
+            ZugHinzufuegen(feld, s, std::abs(ziel), 0);
         }
     }
 }
