@@ -76,10 +76,8 @@ void TThrAnalyse::run() {
             const gt_Spielinfo& info = ergebnis->Spielinfo;
             ergebnis->AnzahlZuegeTiefe1 = info.ZuegeBeruecksichtigt;
             if (m_auftrag.Optimieren) {
-                ergebnis->OptimierungText = QString("opt %1/%2")
-                                                .arg(info.ZuegeBeruecksichtigt)
-                                                .arg(info.ZuegeErlaubt)
-                                                .left(20);
+                ergebnis->OptimierungText =
+                    QString("opt %1/%2").arg(info.ZuegeBeruecksichtigt).arg(info.ZuegeErlaubt).left(20);
             }
             ergebnis->BerechneteZuege = static_cast<int>(info.Knoten / 1000);
         }
