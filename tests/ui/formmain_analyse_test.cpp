@@ -340,7 +340,7 @@ TEST_F(AnalyseTest, StoppedComputerCalculationTakesBackOnlyInItsOwnGame) {
     fenster->zuegeComp_berechnen(0);
     marke();
     EXPECT_FALSE(fenster->analyseBeenden("ToolButton_StopClick"));
-    fenster->StellungNeu(true);  // what a load or a set-up does once the thread is gone
+    ++fenster->vPartieNummer;  // as if another game had been started meanwhile
     analyseAbwarten();
     EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 0);
     EXPECT_TRUE(spur().contains("ThreadDone dropped, request " + QString::number(fenster->vAnalyseNummer)));
