@@ -6,28 +6,10 @@
 
 #include "model/declsch.h"
 #include "model/konfig.h"
+#include "model/notation.h"
 #include "model/sanduhr.h"
 
 namespace {
-// Stand-ins for TTools::GrossKlein and TTools::JaNeinLesen of the notation helpers.
-QString grossKlein(const QString& text) {
-    if (text.isEmpty()) {
-        return text;
-    }
-    const QString erstes = text.left(1).toUpper();
-    return (erstes.size() == 1 ? erstes : text.left(1)) + text.mid(1).toLower();
-}
-
-int jaNeinLesen(const QString& text) {
-    const QByteArray gross = text.toLatin1().toUpper();
-    const bool ja = gross.contains("YES");
-    const bool nein = gross.contains("NO");
-    if (ja == nein) {
-        return -1;
-    }
-    return ja ? 1 : 0;
-}
-
 bool istRandzeichen(QChar c) {
     return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
 }
@@ -168,11 +150,11 @@ void textSetzen(const Schluesselwort& s, const QString& wert) {
             break;
         case TextRegel::Name:
             if (wert.size() > 2) {
-                feld = grossKlein(wert).left(s.laenge);
+                feld = TTools::GrossKlein(wert).left(s.laenge);
             }
             break;
         case TextRegel::UciName:
-            feld = wert.size() < 3 ? QStringLiteral("UCI") : grossKlein(wert).left(s.laenge);
+            feld = wert.size() < 3 ? QStringLiteral("UCI") : TTools::GrossKlein(wert).left(s.laenge);
             break;
         case TextRegel::ErsterZug:
             if (!wert.isEmpty() && wert.size() <= s.laenge) {
@@ -218,7 +200,7 @@ bool TTools::KonfigZeile(const QString& zeile) {
                 textSetzen(s, wert);
                 break;
             case Art::JaNein: {
-                const int jn = jaNeinLesen(wert);
+                const int jn = TTools::JaNeinLesen(wert);
                 if (jn < 0) {
                     ergebnis = false;
                 } else {

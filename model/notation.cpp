@@ -50,6 +50,10 @@ QString GrossKlein(const QString& text) {
         // Character by character, so that no character expands ("ß" stays one character).
         ergebnis[i] = i == 0 ? ergebnis[i].toUpper() : ergebnis[i].toLower();
     }
+    // A Latin-1 letter whose capital is not Latin-1 ("ÿ") stays, so the text can be stored.
+    if (!text.isEmpty() && text[0].unicode() <= 0xFF && ergebnis[0].unicode() > 0xFF) {
+        ergebnis[0] = text[0];
+    }
     return ergebnis;
 }
 

@@ -12,7 +12,8 @@ namespace TTools {
 QString IntToStrRechts(int zahl, int breite);
 // The text padded on the right with blanks to the width (never cut).
 QString FuelleRechts(const QString& text, int breite);
-// First character upper case, the rest lower case.
+// First character upper case, the rest lower case; the length stays, and a Latin-1 first letter
+// whose capital is not Latin-1 stays as it is.
 QString GrossKlein(const QString& text);
 // 1 when the text holds "YES" but not "NO", 0 for the reverse, else -1 (ASCII, any case).
 int JaNeinLesen(const QString& text);

@@ -16,7 +16,8 @@ public:
     static constexpr int Kapazitaet = N;
 
     FesterText() = default;
-    FesterText(const QString& text) { *this = text; }  // NOLINT: assigned like a string
+    // Implicit, so that a text is assigned like a string.
+    FesterText(const QString& text) { *this = text; }
 
     FesterText& operator=(const QString& text) {
         const QByteArray latin1 = text.left(N).toLatin1();

@@ -6,12 +6,11 @@
 #include <QStringList>
 
 #include "model/declsch.h"
+#include "model/fehlermeldungen.h"
 #include "model/konfig_typ.h"
 #include "model/meldung.h"
 
 namespace {
-constexpr int FehlerRessource = 180;
-constexpr int FehlerEcoText = 182;
 
 bool fits(const QString& name, const QString& fileName) {
     const int dot = fileName.lastIndexOf('.');
@@ -63,7 +62,7 @@ bool readResource(const QString& name, QByteArray& bytes) {
 void TTools::ResourceText(const QString& name, QString& text) {
     QByteArray bytes;
     if (!readResource(name, bytes)) {
-        TTools::Meldung(FehlerRessource, "Fehler " + name + " laden 1");
+        TTools::reportResourceFailure(name);
         return;
     }
     text = QString::fromLatin1(bytes);
@@ -72,7 +71,7 @@ void TTools::ResourceText(const QString& name, QString& text) {
 bool TTools::BuchLaden() {
     QByteArray bytes;
     if (!readResource("EroeffnungBIN", bytes)) {
-        TTools::Meldung(FehlerRessource, "Fehler EroeffnungBIN laden 1");
+        TTools::reportResourceFailure("EroeffnungBIN");
         return true;
     }
     gv_Eroeffnungsbuch.assign(bytes.cbegin(), bytes.cend());
@@ -82,7 +81,7 @@ bool TTools::BuchLaden() {
 bool TTools::EcoLaden() {
     QByteArray bytes;
     if (!readResource(gv_cfg.Sprache == "German" ? "ECOText" : "ECOTextEng", bytes)) {
-        TTools::Meldung(FehlerEcoText, "Fehler ECOText laden 1");
+        TTools::reportEcoNamesFailure();
         return true;
     }
     gv_ECOText = QString::fromLatin1(bytes);

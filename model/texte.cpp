@@ -3,8 +3,8 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
-
-#include <QFile>
+#include "model/notation.h"
+#include "model/ressourcen.h"
 
 namespace {
 std::vector<tTextContainer>& tabelle() {
@@ -16,16 +16,6 @@ bool istZiffer(QChar c) {
     return c >= '0' && c <= '9';
 }
 
-// Stand-in for TTools::ResourceText until the resource loaders land: the embedded file's
-// bytes as Latin-1 text; a failure is reported with code 180 and leaves text as it was.
-void resourceTextStandIn(const QString& name, QString& text) {
-    QFile datei(":/languages.txt");
-    if (!datei.open(QIODevice::ReadOnly)) {
-        TTools::Meldung(180, "Fehler " + name + " laden 1");
-        return;
-    }
-    text = QString::fromLatin1(datei.readAll());
-}
 }  // namespace
 
 void TFrmLgTexte::HoleText(int id, QString& text) {
@@ -107,7 +97,7 @@ bool TFrmLgTexte::LadeTexteAus(const QString& resource, const QString& sprache, 
 
 bool TFrmLgTexte::LadeTexte() {
     QString resource;
-    resourceTextStandIn("Languages", resource);
+    TTools::ResourceText("Languages", resource);
     return LadeTexteAus(resource, gv_cfg.Sprache, gv_cfg.NameMensch);
 }
 
@@ -116,9 +106,5 @@ QString TFrmLgTexte::NameAusEingabe(const QString& eingabe) {
     if (name.size() < 3 || name.size() > 10) {
         return QString();
     }
-    // Stand-in for TTools::GrossKlein of the notation helpers. A first letter whose capital is
-    // no single Latin-1 character (ß, ÿ) stays as it is, so the name can be stored.
-    const QString erstes = name.left(1).toUpper();
-    const bool einzeln = erstes.size() == 1 && erstes[0].unicode() <= 0xFF;
-    return (einzeln ? erstes : name.left(1)) + name.mid(1).toLower();
+    return TTools::GrossKlein(name);
 }

@@ -21,9 +21,10 @@ constexpr int MaxHalbzuege = 20;
 // which could repeat a pair. Promotions are made once (to a queen).
 constexpr int MaxZuegeProStellung = 4 * 56 + 4 * 49 + 336 + 2;
 
-// One list per ply stands on the stack at a time: the plies 1 .. 20 of a line (a captures-only
-// node does not recurse), and the threat test's extra list exists only at plies up to 18. The
-// generator refuses loudly (std::length_error) rather than ever dropping a move.
+// One list per ply stands on the stack at a time, so a line of 20 plies needs 20 lists (a
+// captures-only node does not recurse). The threat test's extra list stands above a node of
+// ply MaxTiefe - 3 at most, that is 18 lists. The generator refuses loudly (std::length_error)
+// rather than ever dropping a move. The object is about 250 KB: create it on the heap.
 constexpr int ZugStapelGroesse = MaxHalbzuege * MaxZuegeProStellung;
 
 // What the search notes per ply; the generator reads NurSchlagen of its ply.

@@ -339,8 +339,7 @@ void TTiefeBrett::ZuegeRochade(int turmFeld) {
     while (Stellung[koenig] == LEER) {
         koenig += d;
     }
-    // Only the mover's own king castles.
-    if (Stellung[koenig] != genSign * KOENIG) {
+    if (Stellung[koenig] != KOENIG && Stellung[koenig] != -KOENIG) {
         return;
     }
     if (WeissUnten ? (koenig != 25 && koenig != 95) : (koenig != 24 && koenig != 94)) {

@@ -1,19 +1,18 @@
 #include "ui/figuren.h"
 
 #include "model/declsch.h"
+#include "model/fehlermeldungen.h"
 #include "model/konfig_typ.h"
 #include "model/meldung.h"
 #include "model/ressourcen.h"
 
 namespace {
-constexpr int FehlerFigur = 320;
-
 // The picture of the configured set, or a null image when it cannot be had.
 QImage figurBild(const QString& name) {
     QImage bild;
     const QString path = resourcePath(name + QString::number(gv_cfg.Figurensatz));
     if (path.isEmpty() || !bild.load(path)) {
-        TTools::Meldung(FehlerFigur, "Fehler LoadFigurFromResource");
+        TTools::reportPiecePictureFailure();
         return {};
     }
     return bild;

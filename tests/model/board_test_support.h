@@ -2,8 +2,12 @@
 // Helpers for the board engine tests: positions from a FEN placement, the castling globals,
 // generation into a plain list, the mirror image and a legality filter.
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/declsch.h"
@@ -162,6 +166,47 @@ inline std::vector<ZugEintrag> legalMoves(TTiefeBrett& t, bool seite, const Gene
         t.ZugZuruecknehmen(i, geschlagen);
     }
     return legal;
+}
+
+using Zug = std::tuple<int, int, int>;  // from, to, status
+
+inline std::set<Zug> asSet(const std::vector<ZugEintrag>& moves) {
+    std::set<Zug> s;
+    for (const ZugEintrag& z : moves) {
+        s.insert({z.Von, z.Nach, z.Status});
+    }
+    return s;
+}
+
+// The position and its turned, negated image (castling rights of the two sides swapped) give
+// the same moves, mirrored, with the same status; values may differ (pawn-shield rows).
+inline void expectMirrorSymmetric(const Stellung& s, bool weissUnten, bool oben, bool imSchach, int ep,
+                                  const bool rechte[4], const std::string& name) {
+    for (bool alle : {true, false}) {
+        if (!alle && imSchach) {
+            continue;  // the captures-only check filter depends on the generation order
+        }
+        Generated a;
+        Generated b;
+        {
+            CastlingRights r(rechte[0], rechte[1], rechte[2], rechte[3]);
+            auto t = engineFor(s, weissUnten);
+            a = generate(*t, oben, imSchach, ep, alle);
+        }
+        {
+            CastlingRights r(rechte[2], rechte[3], rechte[0], rechte[1]);
+            auto t = engineFor(mirrored(s), !weissUnten);
+            b = generate(*t, !oben, imSchach, ep ? 119 - ep : 0, alle);
+        }
+        std::set<Zug> gespiegelt;
+        for (const ZugEintrag& z : b.moves) {
+            gespiegelt.insert({119 - z.Von, 119 - z.Nach, z.Status});
+        }
+        EXPECT_EQ(asSet(a.moves), gespiegelt) << name << " all " << alle;
+        EXPECT_EQ(a.moves.size(), b.moves.size()) << name;
+        EXPECT_EQ(a.keinAusweg, b.keinAusweg) << name;
+        EXPECT_EQ(a.koenigSchlagbar, b.koenigSchlagbar) << name;
+    }
 }
 
 }  // namespace board_test

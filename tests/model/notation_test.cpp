@@ -56,6 +56,8 @@ TEST_F(NotationTest, GrossKleinKeepsTheLength) {
     EXPECT_EQ(TTools::GrossKlein("hANS"), "Hans");
     EXPECT_EQ(TTools::GrossKlein(QString::fromUtf8("äRGER")), QString::fromUtf8("Ärger"));
     EXPECT_EQ(TTools::GrossKlein(QString::fromUtf8("ßTRASSE")), QString::fromUtf8("ßtrasse"));
+    EXPECT_EQ(TTools::GrossKlein(QString::fromUtf8("ÿves")), QString::fromUtf8("ÿves"));
+    EXPECT_EQ(TTools::GrossKlein(QString::fromUtf8("élodie")), QString::fromUtf8("Élodie"));
     EXPECT_EQ(TTools::GrossKlein(""), "");
 }
 

@@ -7,21 +7,10 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Chess } from 'chess.js';
+import { random } from './random.mjs';
 
 const CODES = { p: 600, n: 1800, b: 1801, r: 3000, q: 5400, k: 9000 };
 const FILES = 'abcdefgh';
-
-// Small seeded generator (mulberry32), so the fixtures are the same on every run.
-function random(seed) {
-    let a = seed >>> 0;
-    return () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = a;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
 
 function square(name, whiteBottom) {
     const s = FILES.indexOf(name[0]) + 1 + 10 * (10 - Number(name[1]));
@@ -92,6 +81,13 @@ const SPECIAL = [
     'rn2k1nr/8/8/8/8/8/8/RN2K1NR w KQkq - 0 1',
     '8/8/8/KPp4r/8/8/8/7k w - c6 0 1',
     '8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1',
+    '4k3/8/8/3pP3/4K3/8/8/8 w - d6 0 1',
+    '4k3/8/8/3pP3/2K5/8/8/8 w - d6 0 1',
+    '8/8/8/4k3/2pP4/8/8/4K3 b - d3 0 1',
+    'r3k2r/8/8/8/8/7n/8/R3K2R w KQkq - 0 1',
+    'r3k2r/8/7N/8/8/8/8/R3K2R b KQkq - 0 1',
+    'r3k2r/8/8/8/8/b7/8/R3K2R w KQkq - 0 1',
+    'r3k2r/B7/8/8/8/8/8/R3K2R b KQkq - 0 1',
     '8/8/8/8/k2Pp2Q/8/8/4K3 b - d3 0 1',
     '4k3/8/8/3pP3/8/8/8/4K2b w - d6 0 1',
     '4k3/1P6/8/8/8/8/6p1/4K2R w K - 0 1',
@@ -112,26 +108,51 @@ function epFromFen(fen) {
     return ep[0] + (ep[1] === '6' ? '5' : '4');
 }
 
-// Random play that prefers the moves whose rules are easy to get wrong.
-function weight(chess, m) {
-    let w = 1;
-    if (m.isBigPawn()) {
-        const file = FILES.indexOf(m.to[0]);
-        for (const f of [file - 1, file + 1]) {
-            const next = f >= 0 && f < 8 ? chess.get(FILES[f] + m.to[1]) : undefined;
-            if (next && next.type === 'p' && next.color !== m.color) w += 20;
+// What a move in SAN is, as far as the weights need it (verbose moves are slow to make).
+function describe(chess, san) {
+    const target = san.match(/([a-h][1-8])(=[QRBN])?[+#]?$/);
+    const to = target ? target[1] : null;
+    const pawn = /^[a-h]/.test(san);
+    const d = {
+        san,
+        castle: san.startsWith('O-O'),
+        promotion: san.includes('='),
+        capture: san.includes('x'),
+        check: /[+#]$/.test(san),
+        pawn,
+        piece: pawn ? 'p' : san.startsWith('O-O') ? 'k' : san[0].toLowerCase(),
+        enPassant: pawn && san.includes('x') && !chess.get(to),
+        bigPawnNextToEnemy: false,
+    };
+    if (pawn && !d.capture && to && (to[1] === '4' || to[1] === '5')) {
+        const color = chess.turn();
+        const from = to[0] + (color === 'w' ? '2' : '7');
+        const over = to[0] + (color === 'w' ? '3' : '6');
+        const start = chess.get(from);
+        if ((to[1] === '4') === (color === 'w') && start && start.type === 'p' && !chess.get(over)) {
+            const file = FILES.indexOf(to[0]);
+            for (const f of [file - 1, file + 1]) {
+                const next = f >= 0 && f < 8 ? chess.get(FILES[f] + to[1]) : undefined;
+                if (next && next.type === 'p' && next.color !== color) d.bigPawnNextToEnemy = true;
+            }
         }
     }
-    if (m.isPromotion()) w += 8;
-    if (m.isEnPassant()) w += 12;
-    if (m.isKingsideCastle() || m.isQueensideCastle()) w += 8;
-    if (/[+#]$/.test(m.san)) w += 3;
-    if (m.isCapture()) w += 2;
-    if (m.piece === 'p') w += 2;
-    if (m.isBigPawn()) w += 4;
+    return d;
+}
+
+// Random play that prefers the moves whose rules are easy to get wrong.
+function weight(d, ply) {
+    let w = 1;
+    if (d.bigPawnNextToEnemy) w += 20;
+    if (d.promotion) w += 8;
+    if (d.enPassant) w += 12;
+    if (d.castle) w += 8;
+    if (d.check) w += 3;
+    if (d.capture) w += 2;
+    if (d.pawn) w += ply > 40 ? 6 : 2;
     // Keep castling rights alive for a while: kings and rooks rather stay.
-    if ((m.piece === 'k' || m.piece === 'r') && !m.isKingsideCastle() && !m.isQueensideCastle()) w *= 0.15;
-    if ((m.piece === 'n' || m.piece === 'b') && (m.from[1] === '1' || m.from[1] === '8')) w += 3;
+    if ((d.piece === 'k' || d.piece === 'r') && !d.castle) w *= 0.15;
+    if ((d.piece === 'n' || d.piece === 'b') && ply < 20) w += 3;
     return w;
 }
 
@@ -148,30 +169,27 @@ export default async function (outDir) {
         game++;
         const chess = new Chess();
         const whiteBottom = game % 3 !== 0;
+        let epPawn = null;
         for (let ply = 0; ply < 160 && !chess.isGameOver(); ply++) {
-            const moves = chess.moves({ verbose: true });
-            const last = chess.history({ verbose: true }).at(-1);
-            const epMove = moves.some((m) => m.isEnPassant());
-            const interesting =
-                epMove ||
-                chess.inCheck() ||
-                moves.some((m) => m.isPromotion() || m.isEnPassant() || m.isKingsideCastle() || m.isQueensideCastle());
-            if (epMove || next() < (interesting ? 0.5 : 0.06)) {
-                const epPawn = last && last.isBigPawn() ? last.to : null;
+            const moves = chess.moves().map((san) => describe(chess, san));
+            const epMove = moves.some((d) => d.enPassant);
+            const interesting = epMove || chess.inCheck() || moves.some((d) => d.promotion || d.castle);
+            if (epMove || next() < (interesting ? 0.6 : 0.15)) {
                 positions.push(record(chess, whiteBottom, epPawn, `partie ${game} halbzug ${ply}`));
             }
             let total = 0;
-            for (const m of moves) total += weight(chess, m);
+            for (const d of moves) total += weight(d, ply);
             let pick = next() * total;
             let chosen = moves[moves.length - 1];
-            for (const m of moves) {
-                pick -= weight(chess, m);
+            for (const d of moves) {
+                pick -= weight(d, ply);
                 if (pick < 0) {
-                    chosen = m;
+                    chosen = d;
                     break;
                 }
             }
-            chess.move(chosen);
+            const made = chess.move(chosen.san);
+            epPawn = made.isBigPawn() ? made.to : null;
         }
     }
     writeFileSync(join(outDir, 'board-positions.json'), JSON.stringify(positions));

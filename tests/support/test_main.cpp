@@ -9,6 +9,9 @@ using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("TAVREL_SOURCE_DIR")) {
+        qputenv("TAVREL_SOURCE_DIR", TAVREL_SOURCE_DIR);
+    }
 #ifdef TAVREL_GUI_TESTS
     // Also when CTest lists the tests, which it does without the tests' environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -16,12 +19,6 @@ int main(int argc, char** argv) {
     }
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-#ifdef TAVREL_GUI_TESTS
-    // Also when the build lists the tests, which runs the program without the test environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-#endif
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
