@@ -2,6 +2,11 @@
 //   tavrel-cli fen FEN                     read the FEN and write it back
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
+//   tavrel-cli pgn FILE                    the games of a PGN file: number, White, Black, Result,
+//                                          half-moves, tab-separated
+//   tavrel-cli pgn FILE N                  game N (from 1) replayed: the FEN of its final position,
+//                                          then the game as written; status 1 when a move or a
+//                                          tag could not be read
 // FEN may be "startpos". Bad input gives a message on standard error and exit status 2.
 
 #include <QString>
@@ -10,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "cli_pgn.h"
 #include "cli_position.h"
 
 namespace {
@@ -19,6 +25,7 @@ int gebrauch() {
         "usage: tavrel-cli fen FEN\n"
         "       tavrel-cli moves FEN\n"
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
+        "       tavrel-cli pgn FILE [N]\n"
         "FEN may be \"startpos\".\n",
         stderr);
     return 2;
@@ -40,6 +47,12 @@ int main(int argc, char** argv) {
         }
         if ((args.size() == 3 || (args.size() == 4 && args[3] == "--divide")) && args[0] == "perft") {
             return befehlPerft(args[1], args[2], args.size() == 4);
+        }
+        if (args.size() == 2 && args[0] == "pgn") {
+            return befehlPgnListe(args[1]);
+        }
+        if (args.size() == 3 && args[0] == "pgn") {
+            return befehlPgnPartie(args[1], args[2]);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavrel-cli: internal error: %s\n", e.what());
