@@ -7,14 +7,17 @@
 
 namespace {
 
-std::unique_ptr<TTiefeBrett> brettFuer(const Stellung& stellung, bool weissUnten) {
-    auto brett = std::make_unique<TTiefeBrett>();
+// One board per thread, reused: the engine object is large.
+TTiefeBrett& brettFuer(const Stellung& stellung, bool weissUnten) {
+    thread_local const std::unique_ptr<TTiefeBrett> brett = std::make_unique<TTiefeBrett>();
     brett->Stellung = stellung;
     brett->WeissUnten = weissUnten;
     // Depth 2, so that the generator marks the checking moves.
     brett->MaxTiefe = 2;
+    brett->AnzahlZuege = 0;
+    brett->Zuege[-1] = ZugEintrag{};
     TTools::KoenigeSuchen(stellung, brett->KoenigUnten, brett->KoenigOben);
-    return brett;
+    return *brett;
 }
 
 // For every pair of moves of the same piece code to the same square: the rank when both start
@@ -37,12 +40,10 @@ void markAmbiguous(Zugliste& zuege, int anzahl, const Stellung& stellung) {
 // Stand-in until the analysis at level -1 lands: the board engine's moves minus those that
 // leave the own king attacked, with the marks of the SAN text.
 int legalMoves(const Stellung& stellung, bool weissUnten, bool seite, int epFeld, Zugliste& zuege) {
-    auto brett = brettFuer(stellung, weissUnten);
-    TTiefeBrett& t = *brett;
+    TTiefeBrett& t = brettFuer(stellung, weissUnten);
     const int eigenerKoenig = seite ? t.KoenigOben : t.KoenigUnten;
     // The generator reads from the move that led here whether the side is in check.
     t.Zuege[-1].Status = t.FeldAngegriffen(!seite, eigenerKoenig) ? ST_SCHACH : 0;
-    t.AnzahlZuege = 0;
     bool koenigSchlagbar = false;
     bool keinAusweg = false;
     t.GeneriereZuege(seite, 1, -1, epFeld, true, koenigSchlagbar, keinAusweg);
@@ -62,6 +63,6 @@ int legalMoves(const Stellung& stellung, bool weissUnten, bool seite, int epFeld
 }
 
 bool kingInCheck(const Stellung& stellung, bool seite) {
-    auto brett = brettFuer(stellung, true);
-    return brett->FeldAngegriffen(!seite, seite ? brett->KoenigOben : brett->KoenigUnten);
+    const TTiefeBrett& t = brettFuer(stellung, true);
+    return t.FeldAngegriffen(!seite, seite ? t.KoenigOben : t.KoenigUnten);
 }

@@ -171,6 +171,12 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
         bool offen = kommentarOffen(zugtext, false, sichtbar);
         while (naechste < anzahl) {
             const QString& zeile = zeilen[naechste];
+            // An escape line is the tokens' business; its braces open no comment.
+            if (!offen && zeile.startsWith('%')) {
+                zugtext += '\n' + zeile;
+                ++naechste;
+                continue;
+            }
             sichtbar.clear();
             const bool offenDanach = kommentarOffen(zeile, offen, sichtbar);
             if (sichtbar.contains('[')) {

@@ -164,10 +164,6 @@ int SanZerlegen(const QString& token, bool schwarzAmZug, int& figur, int& hinwei
                 }
             }
         }
-        // A pawn without a file named moves straight ahead: "d5" is never a capture.
-        if (ziel > 0 && figur == BAUER && hinweis == 0) {
-            hinweis = ziel % 10;
-        }
     }
     if (ziel < 0) {
         const QString gross = token.toUpper();
