@@ -13,7 +13,6 @@
 #include "model/notation.h"
 #include "model/sanduhr.h"
 #include "model/spielzuege.h"
-#include "records/legale_zuege.h"
 #include "records/pgn_nachspielen.h"
 #include "records/pgn_zugtext.h"
 

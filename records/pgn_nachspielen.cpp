@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <vector>
 
-#include "records/legale_zuege.h"
+#include "engine/legale_zuege.h"
+#include "model/tiefe_brett.h"
 #include "records/pgn_zugtext.h"
 
 namespace {
@@ -52,7 +54,6 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
     bool matt = false;
     bool ok = true;
     int zuegeSeitNummer = -1;  // moves since the last move number; -1 before the first number
-    Zugliste zuege;
     for (const PgnToken& t : tokens) {
         if (t.art == PgnToken::Ergebnis) {
             break;
@@ -78,10 +79,10 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
             ok = false;
             break;
         }
-        const int anzahl = legalMoves(gv_Stellung, gv_mensch_hat_weiss, seite, ep, zuege);
+        const LegalMoveList legal = LegalMoves(gv_Stellung, gv_mensch_hat_weiss, seite, ep);
         int index = -1;
-        for (int i = 0; i < anzahl && index < 0; ++i) {
-            if (passt(zuege[i], ziel, figur, hinweis)) {
+        for (int i = 0; i < legal.Anzahl && index < 0; ++i) {
+            if (passt(legal.Zuege[i], ziel, figur, hinweis)) {
                 index = i;
             }
         }
@@ -89,10 +90,10 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
             ok = false;
             break;
         }
-        const ZugEintrag zug = zuege[index];
+        const ZugEintrag zug = legal.Zuege[index];
         // The named piece for this one move; the game's move goes back to the queen after it.
         gv_WandlungsFigur = (zug.Status & ST_WANDLUNG) ? wandlung : DAME;
-        ZugMerken(gv_Stellung, zuege, 0, seite, index);
+        ZugMerken(gv_Stellung, legal.Zuege, 0, seite, index);
         // The check mark as the position shows it (the list's mark tests a promotion as a queen).
         HistoryEintrag& eintrag = gv_history[gv_max_history];
         if (kingInCheck(gv_Stellung, !seite)) {
@@ -125,6 +126,14 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
 }
 
 }  // namespace TTools
+
+bool kingInCheck(const Stellung& stellung, bool seite) {
+    // The engine object is large: one per thread, reused.
+    thread_local const std::unique_ptr<TTiefeBrett> brett = std::make_unique<TTiefeBrett>();
+    brett->Stellung = stellung;
+    TTools::KoenigeSuchen(stellung, brett->KoenigUnten, brett->KoenigOben);
+    return brett->FeldAngegriffen(!seite, seite ? brett->KoenigOben : brett->KoenigUnten);
+}
 
 EndStellung playRecordedMoves(const Stellung& start, bool obenAmZug, const TTools::CastlingState& rechte,
                               bool weissUnten) {

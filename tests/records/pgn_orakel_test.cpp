@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <map>
 
 #include "pgn_test_support.h"
@@ -65,42 +66,65 @@ QString pfad(const QString& name) {
 
 class PgnOrakel : public PgnTest {};
 
+// The files that fixtures-pgn.mjs writes.
+const std::vector<std::string> kDateien{
+    "pgn-chessjs.pgn",           "pgn-annotated.pgn",         "pgn-annotated-standard.pgn",
+    "pgn-extract-san.pgn",       "pgn-extract-german.pgn",    "pgn-extract-lalg.pgn",
+    "pgn-extract-halg.pgn",      "pgn-extract-elalg.pgn",     "pgn-extract-xolalg.pgn",
+    "pgn-extract-uci.pgn",       "pgn-extract-nonumbers.pgn", "pgn-extract-fencomments.pgn",
+    "pgn-extract-annotated.pgn",
+};
+
 TEST_F(PgnOrakel, PgnExtractMadeItsFiles) {
     ASSERT_TRUE(fixtures().pgnExtract.isBool()) << fixtures().pgnExtract.toString().toStdString();
-    EXPECT_TRUE(fixtures().dateien.count("pgn-extract-annotated.pgn"));
-    EXPECT_GE(fixtures().dateien.size(), 13u);
+    std::vector<std::string> namen;
+    for (const auto& [name, spiele] : fixtures().dateien)
+        namen.push_back(name.toStdString());
+    std::vector<std::string> erwartet = kDateien;
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(namen, erwartet);
 }
 
-TEST_F(PgnOrakel, EveryGameReplaysToTheFinalPositionOfChessJs) {
-    int partien = 0;
-    for (const auto& [name, spiele] : fixtures().dateien) {
-        SCOPED_TRACE(name.toStdString());
-        Geladen g = laden(pfad(name), -1);
-        ASSERT_TRUE(g.ok);
-        ASSERT_EQ(g.liste.size(), spiele.size());
-        for (size_t i = 0; i < spiele.size(); ++i) {
-            SCOPED_TRACE("game " + std::to_string(i + 1));
-            const Erwartet& e = spiele[i];
-            PgnSpielOhneFenster spiel;
-            ASSERT_TRUE(TTools::PgnLaden(pfad(name), g.ergebnisText, static_cast<int>(i), g.fehlerText,
-                                         g.liste, spiel));
-            EXPECT_EQ(g.fehlerText, "");
-            EXPECT_EQ(gv_max_history + 1, e.halbzuege);
-            EXPECT_EQ(endFen(g.liste[i]), e.fen);
-            EXPECT_EQ(g.liste[i].NameWeiss.text(), e.weiss);
-            EXPECT_EQ(g.liste[i].NameSchwarz.text(), e.schwarz);
-            EXPECT_EQ(g.liste[i].Ergebnis.text(), e.ergebnis);
-            if (!e.san.isEmpty()) {
-                QStringList unsere;
-                for (int z = 0; z <= gv_max_history; ++z)
-                    unsere << sanToken(gv_history[z], true);
-                EXPECT_EQ(unsere.join(' '), e.san.join(' '));
-            }
-            ++partien;
+class PgnOrakelDatei : public PgnTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PgnOrakelDatei, EveryGameReplaysToTheFinalPositionOfChessJs) {
+    const QString name = QString::fromStdString(GetParam());
+    const auto it = fixtures().dateien.find(name);
+    ASSERT_NE(it, fixtures().dateien.end()) << "no such fixture";
+    const std::vector<Erwartet>& spiele = it->second;
+    Geladen g = laden(pfad(name), -1);
+    ASSERT_TRUE(g.ok);
+    ASSERT_EQ(g.liste.size(), spiele.size());
+    EXPECT_GE(spiele.size(), 6u);
+    for (size_t i = 0; i < spiele.size(); ++i) {
+        SCOPED_TRACE("game " + std::to_string(i + 1));
+        const Erwartet& e = spiele[i];
+        PgnSpielOhneFenster spiel;
+        ASSERT_TRUE(
+            TTools::PgnLaden(pfad(name), g.ergebnisText, static_cast<int>(i), g.fehlerText, g.liste, spiel));
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(gv_max_history + 1, e.halbzuege);
+        EXPECT_EQ(endFen(g.liste[i]), e.fen);
+        EXPECT_EQ(g.liste[i].NameWeiss.text(), e.weiss);
+        EXPECT_EQ(g.liste[i].NameSchwarz.text(), e.schwarz);
+        EXPECT_EQ(g.liste[i].Ergebnis.text(), e.ergebnis);
+        if (!e.san.isEmpty()) {
+            QStringList unsere;
+            for (int z = 0; z <= gv_max_history; ++z)
+                unsere << sanToken(gv_history[z], true);
+            EXPECT_EQ(unsere.join(' '), e.san.join(' '));
         }
     }
-    EXPECT_GE(partien, 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dateien, PgnOrakelDatei, ::testing::ValuesIn(kDateien),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(4, info.param.size() - 8);
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_F(PgnOrakel, TheGamesWrittenAgainReadBackToTheSameText) {
     const QString name = QStringLiteral("pgn-chessjs.pgn");

@@ -11,11 +11,11 @@
 
 #include <vector>
 
+#include "engine/legale_zuege.h"
 #include "model/fen.h"
 #include "model/notation.h"
 #include "model/qt_ausgabe.h"
 #include "model/spielzuege.h"
-#include "records/legale_zuege.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_nachspielen.h"
 #include "records/pgn_schreiben.h"
@@ -78,11 +78,10 @@ inline bool spiele(const QString& fen, bool weissUnten, const QStringList& zuege
             von = 119 - von;
             nach = 119 - nach;
         }
-        Zugliste liste;
-        const int anzahl = legalMoves(gv_Stellung, weissUnten, oben, ep, liste);
+        const LegalMoveList liste = LegalMoves(gv_Stellung, weissUnten, oben, ep);
         int index = -1;
-        for (int i = 0; i < anzahl; ++i) {
-            if (liste[i].Von == von && liste[i].Nach == nach)
+        for (int i = 0; i < liste.Anzahl; ++i) {
+            if (liste.Zuege[i].Von == von && liste.Zuege[i].Nach == nach)
                 index = i;
         }
         if (index < 0) {
@@ -92,7 +91,7 @@ inline bool spiele(const QString& fen, bool weissUnten, const QStringList& zuege
             gv_WandlungsFigur = TTools::BuchstabeFigur(text[4].toUpper());
         }
         const bool doppelschritt = std::abs(gv_Stellung[von]) == BAUER && std::abs(nach - von) == 20;
-        TTools::ZugMerken(gv_Stellung, liste, 0, oben, index);
+        TTools::ZugMerken(gv_Stellung, liste.Zuege, 0, oben, index);
         ep = doppelschritt ? nach : 0;
         oben = !oben;
     }
