@@ -45,7 +45,8 @@ TEST(BewertungAngriff, CheckingMoveTakesNoMobilityTerms) {
 
 TEST(BewertungAngriff, KingMoveAndStartPhaseOne) {
     GameGuard guard;
-    EXPECT_EQ(evaluateMove("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "e1", "d1", Phase::Mitte).Bewegl, BW_NICHT_ANWENDBAR);
+    EXPECT_EQ(evaluateMove("4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "e1", "d1", Phase::Mitte).Bewegl,
+              BW_NICHT_ANWENDBAR);
 
     // The knight could take the rook next: a capture value of 75 (distance 3.6 to the own king),
     // but not in start phase 1, which also leaves the attack terms out.
@@ -95,17 +96,17 @@ TEST(BewertungAngriff, CaptureValueOfBiggerPieces) {
 
 TEST(BewertungGabel, ForksByEnemyPawnsAndKnights) {
     runCases({
-        {"pawn fork", "4k3/8/8/3p4/8/2N1N3/7P/7K w - - 0 1", "h2", "h3", Phase::Mitte, &BewertungEintrag::Gabel,
-         -200},
+        {"pawn fork", "4k3/8/8/3p4/8/2N1N3/7P/7K w - - 0 1", "h2", "h3", Phase::Mitte,
+         &BewertungEintrag::Gabel, -200},
         {"knight fork of king and rook", "7k/8/8/8/3n4/8/7P/4R1K1 w - - 0 1", "h2", "h3", Phase::Mitte,
          &BewertungEintrag::Gabel, -201},
         // Nc2 and Nf3 both fork: -402 is capped at round(200 x -1.5).
-        {"two forks", "7k/8/8/8/3n4/8/7P/R3R1K1 w - - 0 1", "h2", "h3", Phase::Mitte, &BewertungEintrag::Gabel,
-         -300},
-        {"fork square attacked and undefended", "7k/5R2/8/8/3n4/8/7P/4R1K1 w - - 0 1", "h2", "h3", Phase::Mitte,
-         &BewertungEintrag::Gabel, 0},
-        {"fork square attacked and defended", "7k/5R2/8/8/3np3/8/7P/4R1K1 w - - 0 1", "h2", "h3", Phase::Mitte,
-         &BewertungEintrag::Gabel, -201},
+        {"two forks", "7k/8/8/8/3n4/8/7P/R3R1K1 w - - 0 1", "h2", "h3", Phase::Mitte,
+         &BewertungEintrag::Gabel, -300},
+        {"fork square attacked and undefended", "7k/5R2/8/8/3n4/8/7P/4R1K1 w - - 0 1", "h2", "h3",
+         Phase::Mitte, &BewertungEintrag::Gabel, 0},
+        {"fork square attacked and defended", "7k/5R2/8/8/3np3/8/7P/4R1K1 w - - 0 1", "h2", "h3",
+         Phase::Mitte, &BewertungEintrag::Gabel, -201},
         {"fork square attacked by a pawn", "7k/8/8/8/3np3/8/6PP/4R1K1 w - - 0 1", "h2", "h3", Phase::Mitte,
          &BewertungEintrag::Gabel, 0},
         {"forks count in the opening", "4k3/8/8/3p4/8/2N1N3/7P/7K w - - 0 1", "h2", "h3", Phase::Start2,
@@ -186,9 +187,9 @@ TEST(BewertungReihenfolge, EachTermSeesTheMapsItsStepBuilt) {
         const Position& p;
         Phase phase;
     };
-    for (const Fall& f : {Fall{"fork, opening", gabel, Phase::Start2}, Fall{"quiet, opening", ruhig, Phase::Start2},
-                          Fall{"fork, middle game", gabel, Phase::Mitte},
-                          Fall{"quiet, middle game", ruhig, Phase::Mitte}}) {
+    for (const Fall& f :
+         {Fall{"fork, opening", gabel, Phase::Start2}, Fall{"quiet, opening", ruhig, Phase::Start2},
+          Fall{"fork, middle game", gabel, Phase::Mitte}, Fall{"quiet, middle game", ruhig, Phase::Mitte}}) {
         SCOPED_TRACE(f.name);
         gt_Spielinfo info = summaryFor(f.p, false, f.phase);
         const ZugEintrag zug = moveOf(f.p, false, square("h2"), square("h3"));
