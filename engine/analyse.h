@@ -81,6 +81,8 @@ public:
     BewertungsSeite* Seite = nullptr;
     // The source of the evaluation's chance; null: EngineRandom().
     RandomSource* Zufallsquelle = nullptr;
+    // Milliseconds the last evaluation table took (by the engine's clock), for the bench.
+    int64_t ZeitBewertung = 0;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:
     // failures are traced only.
     std::function<void(const QString&)> ReportFailure;

@@ -81,6 +81,21 @@ TEST(BewertungAngriff, MobilityByPiece) {
     });
 }
 
+TEST(BewertungAngriff, FollowUpMovesNearTheEnemyKing) {
+    // The rook's moves to d8, d7, d6 count 3 each, d5 2, d4 1: 12 x 14.
+    const char* fen = "4k3/8/8/8/8/8/7P/3R3K w - - 0 1";
+    runCases({
+        {"rook file towards the king", fen, "h2", "h3", Phase::Mitte, &BewertungEintrag::Angriff, 168},
+        {"not in the opening", fen, "h2", "h3", Phase::Start2, &BewertungEintrag::Angriff, 0},
+        {"far from the king", "4k3/8/8/8/8/8/7P/N6K w - - 0 1", "h2", "h3", Phase::Mitte,
+         &BewertungEintrag::Angriff, 0},
+        // The rook reaches the zone from d1 (c8, d8 and more are empty squares in it).
+        {"attacker in reach of the zone", fen, "h2", "h3", Phase::Mitte, &BewertungEintrag::MaxAngreifr, 40},
+        {"no attacker", "4k3/8/8/8/8/8/7P/N6K w - - 0 1", "h2", "h3", Phase::Mitte,
+         &BewertungEintrag::MaxAngreifr, 0},
+    });
+}
+
 TEST(BewertungAngriff, CaptureValueOfBiggerPieces) {
     runCases({
         // Na1xc2 takes a rook beside the own king (distance 2.2): 100 + 25.

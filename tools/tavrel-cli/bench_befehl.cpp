@@ -1,7 +1,8 @@
 // bench [--threads T] [--depth D] [--hash on|off] [--level L]
 // Pool runs of a fixed depth over a fixed suite, as the first pool run of an analysis makes
 // them (no time-out). The total node count is the signature: with one thread and the table
-// off it depends on the search alone. --level runs whole analyses at that level instead.
+// off it depends on the search alone. --level runs whole analyses at that level instead, and
+// also gives the milliseconds of their evaluation tables ("terms").
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -32,7 +33,8 @@ QList<BenchStellung> suite() {
     // The configuration's default test positions; their castling field "--" means none.
     const gt_cfg_type vorgabe;
     for (int i = 0; i < 7; ++i) {
-        liste << BenchStellung{QString("test%1").arg(i + 1), QString(vorgabe.SetTest[i]).replace(" -- ", " - ")};
+        liste << BenchStellung{QString("test%1").arg(i + 1),
+                               QString(vorgabe.SetTest[i]).replace(" -- ", " - ")};
     }
     liste << BenchStellung{"endgame1", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"};
     liste << BenchStellung{"endgame2", "6k1/5p2/6p1/8/7p/8/6PP/6K1 b - - 0 1"};
@@ -71,6 +73,7 @@ int poolBenchCommand(const QStringList& argumente) {
 
     int64_t knotenGesamt = 0;
     qint64 msGesamt = 0;
+    int64_t termeGesamt = 0;
     for (const BenchStellung& s : suite()) {
         cli::Partie partie;
         if (!cli::neuePartie(s.fen, partie, fehler)) {
@@ -107,8 +110,11 @@ int poolBenchCommand(const QStringList& argumente) {
         knotenGesamt += knoten;
         msGesamt += ms;
         const bool zug = analyse->PIdxZuege1 > 0;
-        std::printf("%-9s moves %3d nodes %11lld ms %6lld best %s score %d\n", s.name.toLatin1().constData(),
-                    analyse->Spielinfo.ZuegeErlaubt, static_cast<long long>(knoten), static_cast<long long>(ms),
+        termeGesamt += analyse->ZeitBewertung;
+        const QString terme = stufe > 0 ? QString(" terms %1").arg(analyse->ZeitBewertung, 4) : QString();
+        std::printf("%-9s moves %3d nodes %11lld ms %6lld%s best %s score %d\n",
+                    s.name.toLatin1().constData(), analyse->Spielinfo.ZuegeErlaubt,
+                    static_cast<long long>(knoten), static_cast<long long>(ms), terme.toLatin1().constData(),
                     zug ? cli::zugText(analyse->Zuege[0]).toLatin1().constData() : "none",
                     zug ? int(analyse->Zuege[0].Wert) : 0);
         std::fflush(stdout);
@@ -119,5 +125,8 @@ int poolBenchCommand(const QStringList& argumente) {
     const long long nps = msGesamt > 0 ? static_cast<long long>(knotenGesamt * 1000 / msGesamt) : 0;
     std::printf("total nodes %lld ms %lld nps %lld\n", static_cast<long long>(knotenGesamt),
                 static_cast<long long>(msGesamt), nps);
+    if (stufe > 0) {
+        std::printf("terms ms %lld\n", static_cast<long long>(termeGesamt));
+    }
     return 0;
 }
