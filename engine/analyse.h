@@ -23,12 +23,12 @@ class TTiefe;
 // The configuration values an analysis reads, copied when it is created so that the analysis
 // thread never reads gv_cfg while the GUI thread may change it.
 struct AnalyseSettings {
-    bool Hash = true;         // "Hash"
-    int HashSize = 130;       // "Hash size", megabytes
-    int MultiThread = 6;      // "Multi thread", 1..30
-    int StartEnde = 6;        // "End of start phase"
-    bool Eroeffnung = true;   // "Opening request"
-    int Zufall = 100;         // "Random"
+    bool Hash = true;           // "Hash"
+    int HashSize = 130;         // "Hash size", megabytes
+    int MultiThread = 6;        // "Multi thread", 1..30
+    int StartEnde = 6;          // "End of start phase"
+    bool Eroeffnung = true;     // "Opening request"
+    int Zufall = 100;           // "Random"
     QString ErsterZugWs = "x";  // "Opening draw"
     bool HtmlWertetab = false;  // "HTML evaluation table"
 
@@ -141,7 +141,7 @@ private:
     std::atomic<int> eigenerZaehler{0};
     std::unique_ptr<HashTabelle> eigeneTabelle;
     std::mutex eigeneErgebnisSperre;
-    HashZaehler hashZaehler;    // table counts merged by the workers, folded in after the pool
+    HashZaehler hashZaehler;  // table counts merged by the workers, folded in after the pool
     std::atomic<bool> failed{false};
     mutable std::mutex failureLock;
     QString failureText;
