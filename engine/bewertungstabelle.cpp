@@ -25,7 +25,7 @@ int32_t fuenftel(int32_t wert) {
     return static_cast<int32_t>(std::nearbyint(wert * 0.2));  // halves to the even neighbour
 }
 
-// The terms that shrink to a fifth in either endgame mode, marker or not.
+// The terms that always shrink to a fifth in the endgame modes.
 constexpr BewertungFeld gc_SkalierteFelder[] = {
     &BewertungEintrag::Roch,           &BewertungEintrag::Schach,     &BewertungEintrag::Zentrum,
     &BewertungEintrag::Tausch,         &BewertungEintrag::KleinGross, &BewertungEintrag::GlinieFrei,
