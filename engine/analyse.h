@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/htmlshow.h"
 #include "engine/suchtypen.h"
 #include "model/declsch.h"
 
@@ -21,12 +22,12 @@ class TTiefe;
 // The configuration values an analysis reads, copied when it is created so that the analysis
 // thread never reads gv_cfg while the GUI thread may change it.
 struct AnalyseSettings {
-    bool Hash = true;         // "Hash"
-    int HashSize = 130;       // "Hash size", megabytes
-    int MultiThread = 6;      // "Multi thread", 1..30
-    int StartEnde = 6;        // "End of start phase"
-    bool Eroeffnung = true;   // "Opening request"
-    int Zufall = 100;         // "Random"
+    bool Hash = true;           // "Hash"
+    int HashSize = 130;         // "Hash size", megabytes
+    int MultiThread = 6;        // "Multi thread", 1..30
+    int StartEnde = 6;          // "End of start phase"
+    bool Eroeffnung = true;     // "Opening request"
+    int Zufall = 100;           // "Random"
     bool HtmlWertetab = false;  // "HTML evaluation table"
 
     static AnalyseSettings fromConfig();  // from gv_cfg
@@ -74,6 +75,8 @@ public:
     std::mutex* ErgebnisSperre = &eigeneErgebnisSperre;
     // Root moves finished by the pool (the progress bar of the main window); by default its own.
     std::atomic<int>* ZaehlerTiefe1 = &eigenerZaehler;
+    // The HTML pages of this analysis; they take "HTML evaluation table" from Settings.
+    HtmlShow Html;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:
     // failures are traced only.
     std::function<void(const QString&)> ReportFailure;
@@ -98,7 +101,8 @@ public:
     void MarkiereMehrdeutige();
     void KuerzeZugliste(int& beruecksichtigt);
     int BerechneAusgangslage(int beruecksichtigt);
-    // Stand-in until the book lookup lands: never finds a book move.
+    // The opening book's move for the game so far, placed first with the book flag: True when
+    // there is one. Fills the book's ECO slots and writes the hint page.
     bool Eroeffnungsbuch(bool seite);
     // Stand-in until the evaluation terms land: adds nothing and writes no page.
     void Bewertungstabelle(bool seite, int stufe);
@@ -130,7 +134,7 @@ private:
     std::atomic<int> eigenerZaehler{0};
     std::unique_ptr<HashTabelle> eigeneTabelle;
     std::mutex eigeneErgebnisSperre;
-    HashZaehler hashZaehler;    // table counts merged by the workers, folded in after the pool
+    HashZaehler hashZaehler;  // table counts merged by the workers, folded in after the pool
     std::atomic<bool> failed{false};
     mutable std::mutex failureLock;
     QString failureText;

@@ -188,12 +188,6 @@ int TAnalyse::BerechneAusgangslage(int beruecksichtigt) {
     return wert;
 }
 
-// Stand-in: the opening-book lookup of the computer player replaces it.
-bool TAnalyse::Eroeffnungsbuch(bool seite) {
-    (void)seite;
-    return false;
-}
-
 // Stand-in: the evaluation terms and their table replace it; each move's sum is then added
 // with WertPlusSumme.
 void TAnalyse::Bewertungstabelle(bool seite, int stufe) {

@@ -79,7 +79,7 @@ QString EcoText(const std::vector<uint8_t>& buch, int slot) {
     }
     const std::size_t ab = slot == 1 ? 1 : 4;
     QString text;
-    for (std::size_t i = ab; i < ab + 3; ++i) {
+    for (std::size_t i = ab; i < ab + 3 && buch[i] != 0; ++i) {
         text += QChar(buch[i]);
     }
     return text;

@@ -33,5 +33,5 @@ BuchTreffer BuchDurchsuchen(const std::vector<uint8_t>& buch, const HistoryEintr
 // completed, slot 2 (bytes 4 to 6) when a line holds the game. Other slots keep their bytes.
 void EcoEintragen(std::vector<uint8_t>& buch, const BuchTreffer& treffer);
 
-// The three characters of an ECO slot (1 or 2) as text; empty when the book has no head.
+// The characters of an ECO slot (1 or 2) up to a 0 byte; empty when the book has no head.
 QString EcoText(const std::vector<uint8_t>& buch, int slot);

@@ -8,8 +8,8 @@ class QFile;
 
 namespace htmlseite {
 
-// The product has no web site: the title link stays empty.
-inline constexpr char gc_Homepage[] = "";
+// The product has no web site: the title link leads to the top of the page itself.
+inline constexpr char gc_Homepage[] = "#";
 inline constexpr char gc_ProgrammVersion[] = "3.49";
 
 // The text without, or with, CR LF. Throw std::runtime_error or std::range_error on a failure.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
 
@@ -64,6 +65,14 @@ private:
     std::optional<Sanduhr> m_direkt;
     std::shared_ptr<SanduhrSink*> m_sink;  // the sink that showed it takes it back
 };
+
+// The running program's file; also without an application object (the developer tool).
+QString programmDatei() {
+    if (QCoreApplication::instance() != nullptr) {
+        return QCoreApplication::applicationFilePath();
+    }
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
 
 QString fehlerText(const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -142,8 +151,8 @@ QString Farbe(bool seite, bool weissUnten) {
 using namespace htmlseite;
 
 HtmlShow::HtmlShow()
-    : Wertetab(gv_cfg.HTML_Wertetab),
-      Programmpfad(QCoreApplication::applicationFilePath()),
+    : Wertetab([] { return gv_cfg.HTML_Wertetab; }),
+      Programmpfad(programmDatei()),
       Jetzt([] { return QDateTime::currentDateTime(); }),
       m_spalten(SpaltenVorgabe()) {}
 
@@ -194,7 +203,7 @@ void HtmlShow::aufSeite(const char* teil, const std::function<void(QFile&)>& sch
 }
 
 void HtmlShow::SchreibeHTML_Hinweis(const QString& datei, const QString& text, bool seite) {
-    if (!Wertetab || gv_fehler_HTML_werte) {
+    if (gv_fehler_HTML_werte || !Wertetab()) {
         return;
     }
     try {
@@ -224,7 +233,7 @@ void HtmlShow::SchreibeHTML_Hinweis(const QString& datei, const QString& text, b
 
 void HtmlShow::SchreibeHTML_Kopf(const Spielstatistik& statistik, const gt_Spielinfo& info, bool seite) {
     schliessen();  // a page that was not finished
-    m_seiteAktiv = Wertetab && !gv_fehler_HTML_werte;
+    m_seiteAktiv = !gv_fehler_HTML_werte && Wertetab();
     if (!m_seiteAktiv) {
         return;
     }

@@ -59,14 +59,14 @@ struct HtmlWertZeile {
 
 class HtmlShow {
 public:
-    // Takes "HTML evaluation table" from gv_cfg, the program's file path and the system clock.
+    // With "HTML evaluation table" from gv_cfg, the program's file path and the system clock.
     HtmlShow();
     ~HtmlShow();
     HtmlShow(const HtmlShow&) = delete;
     HtmlShow& operator=(const HtmlShow&) = delete;
 
-    // "HTML evaluation table": each page takes it once, at its head.
-    bool Wertetab = false;
+    // "HTML evaluation table": each page asks once, at its head.
+    std::function<bool()> Wertetab;
     // Named on the page as its maker ("Erstellt von").
     QString Programmpfad;
     // The page's date and time.

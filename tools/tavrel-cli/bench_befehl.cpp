@@ -32,7 +32,8 @@ QList<BenchStellung> suite() {
     // The configuration's default test positions; their castling field "--" means none.
     const gt_cfg_type vorgabe;
     for (int i = 0; i < 7; ++i) {
-        liste << BenchStellung{QString("test%1").arg(i + 1), QString(vorgabe.SetTest[i]).replace(" -- ", " - ")};
+        liste << BenchStellung{QString("test%1").arg(i + 1),
+                               QString(vorgabe.SetTest[i]).replace(" -- ", " - ")};
     }
     liste << BenchStellung{"endgame1", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"};
     liste << BenchStellung{"endgame2", "6k1/5p2/6p1/8/7p/8/6PP/6K1 b - - 0 1"};
@@ -108,7 +109,8 @@ int poolBenchCommand(const QStringList& argumente) {
         msGesamt += ms;
         const bool zug = analyse->PIdxZuege1 > 0;
         std::printf("%-9s moves %3d nodes %11lld ms %6lld best %s score %d\n", s.name.toLatin1().constData(),
-                    analyse->Spielinfo.ZuegeErlaubt, static_cast<long long>(knoten), static_cast<long long>(ms),
+                    analyse->Spielinfo.ZuegeErlaubt, static_cast<long long>(knoten),
+                    static_cast<long long>(ms),
                     zug ? cli::zugText(analyse->Zuege[0]).toLatin1().constData() : "none",
                     zug ? int(analyse->Zuege[0].Wert) : 0);
         std::fflush(stdout);
