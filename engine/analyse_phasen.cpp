@@ -84,8 +84,8 @@ void TAnalyse::AnaMain2(bool seite) {
     const int64_t produkt = int64_t{Spielinfo.ZeitTiefe5} * Spielinfo.ZuegeBeruecksichtigt;
     const bool tiefenlauf = Schwierigkeit >= 3 && !Abbruch->load() &&
                             (gv_zaehler_history >= 5 || gv_Figuren_versetzt) && PIdxZuege1 >= 2 &&
-                            (Zuege[0].Status & ST_GEWINN) == 0 && Zuege[0].Wert < 18000 && !Spielinfo.BuchZug &&
-                            (Schwierigkeit != 3 || produkt < 25000);
+                            (Zuege[0].Status & ST_GEWINN) == 0 && Zuege[0].Wert < 18000 &&
+                            !Spielinfo.BuchZug && (Schwierigkeit != 3 || produkt < 25000);
     if (tiefenlauf) {
         if (PruefeSinnvoll) {
             QString& text = Spielinfo.AusgeschlosseneZuege;
@@ -178,7 +178,8 @@ int TAnalyse::BerechneAusgangslage(int beruecksichtigt) {
     int genommen = 0;
     for (int zurueck = 2; zurueck <= 6; zurueck += 2) {
         const int index = gv_zaehler_history - zurueck;
-        if (index < 0 || index >= static_cast<int>(gv_history.size()) || gv_history[index].Ausgangslage == 0) {
+        if (index < 0 || index >= static_cast<int>(gv_history.size()) ||
+            gv_history[index].Ausgangslage == 0) {
             break;
         }
         summe += gv_history[index].Ausgangslage;

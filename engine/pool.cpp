@@ -96,8 +96,8 @@ void TThrTiefe::Execute() {
     analyse.workerFinished();
 }
 
-void TAnalyse::ErgebnisUebernehmen(const Spielstatistik& statistik, const SuchZeile& zeile, const ZugEintrag& zug,
-                                   int index, const HashZaehler& hash) {
+void TAnalyse::ErgebnisUebernehmen(const Spielstatistik& statistik, const SuchZeile& zeile,
+                                   const ZugEintrag& zug, int index, const HashZaehler& hash) {
     std::lock_guard<std::mutex> lock(*ErgebnisSperre);
     if (!stopRequested()) {
         Statistik.Addiere(statistik);
@@ -231,7 +231,8 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
     Spielstatistik::Zeile& wurzel = Statistik[1];
     wurzel[SZ_ZUEGE] = Spielinfo.ZuegeTiefe1;
     wurzel[SZ_ILLEGAL] = Spielinfo.ZuegeAusgeschlossen;
-    wurzel[SZ_SINNLOS] = Spielinfo.ZuegeTiefe1 - Spielinfo.ZuegeAusgeschlossen - Spielinfo.ZuegeBeruecksichtigt;
+    wurzel[SZ_SINNLOS] =
+        Spielinfo.ZuegeTiefe1 - Spielinfo.ZuegeAusgeschlossen - Spielinfo.ZuegeBeruecksichtigt;
     hashZaehler.EinrechnenIn(Statistik);
     int64_t knoten = 0;
     for (int p = 1; p <= MaxHalbzuege; ++p) {

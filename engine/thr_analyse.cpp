@@ -18,7 +18,8 @@ void fortschrittSetzen(AnalyseErgebnis& e) {
     const gt_Spielinfo& info = e.Spielinfo;
     e.AnzahlZuegeTiefe1 = info.ZuegeBeruecksichtigt;
     if (e.Optimieren) {
-        e.OptimierungText = QString("opt %1/%2").arg(info.ZuegeBeruecksichtigt).arg(info.ZuegeErlaubt).left(20);
+        e.OptimierungText =
+            QString("opt %1/%2").arg(info.ZuegeBeruecksichtigt).arg(info.ZuegeErlaubt).left(20);
     }
     e.BerechneteZuege = static_cast<int>(info.Knoten / 1000);
 }
