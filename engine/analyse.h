@@ -16,18 +16,21 @@
 #include "engine/suchtypen.h"
 #include "model/declsch.h"
 
+class BewertungsSeite;
 class HashTabelle;
+class RandomSource;
 class TTiefe;
 
 // The configuration values an analysis reads, copied when it is created so that the analysis
 // thread never reads gv_cfg while the GUI thread may change it.
 struct AnalyseSettings {
-    bool Hash = true;           // "Hash"
-    int HashSize = 130;         // "Hash size", megabytes
-    int MultiThread = 6;        // "Multi thread", 1..30
-    int StartEnde = 6;          // "End of start phase"
-    bool Eroeffnung = true;     // "Opening request"
-    int Zufall = 100;           // "Random"
+    bool Hash = true;         // "Hash"
+    int HashSize = 130;       // "Hash size", megabytes
+    int MultiThread = 6;      // "Multi thread", 1..30
+    int StartEnde = 6;        // "End of start phase"
+    bool Eroeffnung = true;   // "Opening request"
+    int Zufall = 100;         // "Random"
+    QString ErsterZugWs = "x";  // "Opening draw"
     bool HtmlWertetab = false;  // "HTML evaluation table"
 
     static AnalyseSettings fromConfig();  // from gv_cfg
@@ -77,6 +80,10 @@ public:
     std::atomic<int>* ZaehlerTiefe1 = &eigenerZaehler;
     // The HTML pages of this analysis; they take "HTML evaluation table" from Settings.
     HtmlShow Html;
+    // The writers of the evaluation page; null: Html.
+    BewertungsSeite* Seite = nullptr;
+    // The source of the evaluation's chance; null: EngineRandom().
+    RandomSource* Zufallsquelle = nullptr;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:
     // failures are traced only.
     std::function<void(const QString&)> ReportFailure;
@@ -104,7 +111,9 @@ public:
     // The opening book's move for the game so far, placed first with the book flag: True when
     // there is one. Fills the book's ECO slots and writes the hint page.
     bool Eroeffnungsbuch(bool seite);
-    // Stand-in until the evaluation terms land: adds nothing and writes no page.
+    // Evaluates every root move statically, adds each move's term sum to its score (mate
+    // scores excepted) and writes the evaluation page; fills the shield lists and Felder of the
+    // summary and may clear KoenigAnRand.
     void Bewertungstabelle(bool seite, int stufe);
 
     // The pool: one worker per root move, at most "Multi thread" at once.

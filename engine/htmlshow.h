@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/bewertung.h"
+#include "engine/bewertungsseite.h"
 #include "engine/suchtypen.h"
 #include "model/declsch.h"
 
@@ -47,6 +49,10 @@ inline constexpr int SpalteGegKoeBedrae = 19;
 
 // One row of the term table: a move's terms, or the baseline's (last row, empty move text).
 struct HtmlWertZeile {
+    HtmlWertZeile() = default;
+    // The row of a term record: each column holds its term field.
+    explicit HtmlWertZeile(const BewertungEintrag& eintrag);
+
     QString Zug;  // "E2-E4"
     uint16_t Status = 0;
     int32_t Wert = 0;                                  // "Summe": the score with the terms
@@ -57,11 +63,11 @@ struct HtmlWertZeile {
     int32_t Spalte(int nummer) const { return Spalten[nummer - 1]; }
 };
 
-class HtmlShow {
+class HtmlShow final : public BewertungsSeite {
 public:
     // With "HTML evaluation table" from gv_cfg, the program's file path and the system clock.
     HtmlShow();
-    ~HtmlShow();
+    ~HtmlShow() override;
     HtmlShow(const HtmlShow&) = delete;
     HtmlShow& operator=(const HtmlShow&) = delete;
 
@@ -80,14 +86,15 @@ public:
     void SchreibeHTML_Hinweis(const QString& datei, const QString& text, bool seite);
 
     // Creates the evaluation page of the side and writes its head and the statistics table.
-    void SchreibeHTML_Kopf(const Spielstatistik& statistik, const gt_Spielinfo& info, bool seite);
+    void SchreibeHTML_Kopf(const Spielstatistik& statistik, const gt_Spielinfo& info, bool seite) override;
     // The term table of rows 0 to letzter, the moves first and the baseline last.
+    void SchreibeHTML_Zeilen_Werte(const std::vector<BewertungEintrag>& eintraege, int letzter) override;
     void SchreibeHTML_Zeilen_Werte(const std::vector<HtmlWertZeile>& zeilen, int letzter);
     // Closes the term table and writes the legend of the phase.
-    void SchreibeHTML_Fuss_Wert(bool startphase2);
+    void SchreibeHTML_Fuss_Wert(bool startphase2) override;
     // The search line of one root move; the first call writes the table's header of `spalten`
     // depths, the last ends and closes the page.
-    void SchreibeHTML_AnalyseSchlage(const SuchZeile& zeile, bool erste, bool letzte, int spalten);
+    void SchreibeHTML_AnalyseSchlage(const SuchZeile& zeile, bool erste, bool letzte, int spalten) override;
 
     // A cell of the term table; empty for a hidden column.
     QString HtmlZelleWert(int spalte, int wert, bool gruen) const;

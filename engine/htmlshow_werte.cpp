@@ -42,6 +42,27 @@ const HtmlSpalten& SpaltenVorgabe() {
     return spalten;
 }
 
+HtmlWertZeile::HtmlWertZeile(const BewertungEintrag& eintrag)
+    : Zug(eintrag.Zug), Status(eintrag.Status), Wert(eintrag.Wert), Schlage(eintrag.Schlage) {
+    for (int nummer = 1; nummer <= HtmlSpaltenAnzahl; ++nummer) {
+        if (const BewertungFeld feld = BewertungSpalte(nummer)) {
+            Spalte(nummer) = eintrag.*feld;
+        }
+    }
+}
+
+void HtmlShow::SchreibeHTML_Zeilen_Werte(const std::vector<BewertungEintrag>& eintraege, int letzter) {
+    if (!SeiteOffen()) {
+        return;
+    }
+    std::vector<HtmlWertZeile> zeilen;
+    zeilen.reserve(eintraege.size());
+    for (const BewertungEintrag& e : eintraege) {
+        zeilen.emplace_back(e);
+    }
+    SchreibeHTML_Zeilen_Werte(zeilen, letzter);
+}
+
 QString HtmlShow::HtmlZelleWert(int spalte, int wert, bool gruen) const {
     if (spalte < 1 || spalte > HtmlSpaltenAnzahl || !m_spalten[spalte - 1].Sichtbar) {
         return {};
