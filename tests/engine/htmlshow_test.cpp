@@ -510,4 +510,57 @@ TEST_F(HtmlSeite, FromAnotherThreadTheBoxAndTheCursorAreQueuedAndNothingWaits) {
     EXPECT_EQ(sanduhren.zurueck, 8);
 }
 
+TEST(HtmlWertZeile, EachColumnShowsItsTermField) {
+    BewertungEintrag e;
+    e.Zug = "E2-E4";
+    e.Status = 0x21;
+    e.Wert = 77;
+    e.Schlage = 55;
+    e.Summe = 22;  // not shown
+    const std::pair<int, int32_t BewertungEintrag::*> spalten[] = {
+        {1, &BewertungEintrag::Tausch},       {2, &BewertungEintrag::KleinGross},
+        {3, &BewertungEintrag::Zentrum},      {4, &BewertungEintrag::SicherEigKoe},
+        {5, &BewertungEintrag::EigKoeBedrae}, {6, &BewertungEintrag::ZugBauer},
+        {7, &BewertungEintrag::Gabel},        {8, &BewertungEintrag::Roch},
+        {9, &BewertungEintrag::Bewegl},       {10, &BewertungEintrag::Schach},
+        {11, &BewertungEintrag::GlinieFrei},  {12, &BewertungEintrag::ZielRaumGegner},
+        {13, &BewertungEintrag::DameBeweg},   {14, &BewertungEintrag::MaxAngreifr},
+        {15, &BewertungEintrag::Angriff},     {17, &BewertungEintrag::Sturm1},
+        {18, &BewertungEintrag::Sturm2},      {20, &BewertungEintrag::GegKoeRand},
+        {21, &BewertungEintrag::GegKoeBeweg}, {22, &BewertungEintrag::FesselFreund},
+        {23, &BewertungEintrag::FesselFeind}, {24, &BewertungEintrag::Spiess},
+        {25, &BewertungEintrag::TurmLoch},    {26, &BewertungEintrag::KetteBauer},
+        {27, &BewertungEintrag::Drohe},       {28, &BewertungEintrag::Drohe2},
+        {29, &BewertungEintrag::DeckgFreund}, {30, &BewertungEintrag::DeckgFeind},
+        {31, &BewertungEintrag::Frequent},    {32, &BewertungEintrag::Zufall},
+    };
+    for (const auto& [nummer, feld] : spalten) {
+        e.*feld = 1000 + nummer;
+    }
+    const HtmlWertZeile z(e);
+    EXPECT_EQ(z.Zug, "E2-E4");
+    EXPECT_EQ(z.Status, 0x21);
+    EXPECT_EQ(z.Wert, 77);
+    EXPECT_EQ(z.Schlage, 55);
+    for (int nummer = 1; nummer <= HtmlSpaltenAnzahl; ++nummer) {
+        const bool ohneFeld = nummer == SpalteSturm0 || nummer == SpalteGegKoeBedrae;
+        EXPECT_EQ(z.Spalte(nummer), ohneFeld ? 0 : 1000 + nummer) << nummer;
+    }
+    // Titles, red headers and green cells of the columns.
+    const HtmlSpalten& v = SpaltenVorgabe();
+    EXPECT_EQ(v[0].Titel, "Tausch");
+    EXPECT_EQ(v[11].Titel, "ZielRaum Gegner");
+    EXPECT_EQ(v[18].Titel, QString::fromUtf8("GegKö Bedrä"));
+    EXPECT_EQ(v[30].Titel, "Fre quent");
+    int rot = 0;
+    int gruen = 0;
+    for (const HtmlSpalte& s : v) {
+        EXPECT_FALSE(s.Sichtbar);
+        rot += s.RotKopf;
+        gruen += s.Gruen;
+    }
+    EXPECT_EQ(rot, 9);
+    EXPECT_EQ(gruen, 16);
+}
+
 }  // namespace
