@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -81,13 +82,17 @@ QString fehlerText(const std::exception& e) {
 }  // namespace
 
 void ZeigeHtmlFehler(const QString& text) {
+    auto zeigen = [text] { ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text); };
     if (imGuiThread()) {
-        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
+        zeigen();
         return;
     }
+    // The box runs an event loop of its own. Started from a timer it does not run inside Qt's
+    // delivery of posted events, where hand-offs that the analysis thread posted meanwhile would
+    // wait until the box is closed.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [text] { ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text); },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [zeigen] { QTimer::singleShot(1, QCoreApplication::instance(), zeigen); }, Qt::QueuedConnection);
 }
 
 namespace htmlseite {

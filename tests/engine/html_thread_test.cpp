@@ -107,10 +107,15 @@ TEST_F(HtmlThread, AnUnansweredFailureBoxDoesNotHoldTheAnalysisUp) {
     OffeneBox box(e);
     setMeldungsBox(&box);
     analysieren(e, stellung);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (box.texte.isEmpty() && uhr.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     setMeldungsBox(&boxen);
     ASSERT_EQ(box.texte.size(), 1);
     EXPECT_TRUE(box.texte[0].startsWith("HtmlShow.SchreibeHTML_Kopf: \r"));
-    EXPECT_TRUE(box.endeWaehrendBox);  // the analysis ended while the box stood open
+    EXPECT_TRUE(box.endeWaehrendBox);  // the analysis ended although nobody closed the box
     EXPECT_EQ(e.ergebnisse, 1);
     EXPECT_TRUE(gv_fehler_HTML_werte);
 }

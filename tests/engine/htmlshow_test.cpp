@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -489,7 +491,11 @@ TEST_F(HtmlSeite, FromAnotherThreadTheBoxAndTheCursorAreQueuedAndNothingWaits) {
     EXPECT_TRUE(gv_fehler_HTML_werte);
     EXPECT_TRUE(boxen.gezeigt().empty());
     EXPECT_EQ(sanduhren.gezeigt, 0);
-    QCoreApplication::processEvents();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (boxen.gezeigt().empty() && uhr.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     ASSERT_EQ(boxen.gezeigt().size(), 1u);
     EXPECT_TRUE(boxen.gezeigt()[0].startsWith("HtmlShow.SchreibeHTML_Kopf: \r"));
     EXPECT_EQ(sanduhren.gezeigt, 1);
