@@ -24,12 +24,12 @@ class TTiefe;
 // The configuration values an analysis reads, copied when it is created so that the analysis
 // thread never reads gv_cfg while the GUI thread may change it.
 struct AnalyseSettings {
-    bool Hash = true;         // "Hash"
-    int HashSize = 130;       // "Hash size", megabytes
-    int MultiThread = 6;      // "Multi thread", 1..30
-    int StartEnde = 6;        // "End of start phase"
-    bool Eroeffnung = true;   // "Opening request"
-    int Zufall = 100;         // "Random"
+    bool Hash = true;           // "Hash"
+    int HashSize = 130;         // "Hash size", megabytes
+    int MultiThread = 6;        // "Multi thread", 1..30
+    int StartEnde = 6;          // "End of start phase"
+    bool Eroeffnung = true;     // "Opening request"
+    int Zufall = 100;           // "Random"
     QString ErsterZugWs = "x";  // "Opening draw"
     bool HtmlWertetab = false;  // "HTML evaluation table"
 
@@ -84,6 +84,8 @@ public:
     BewertungsSeite* Seite = nullptr;
     // The source of the evaluation's chance; null: EngineRandom().
     RandomSource* Zufallsquelle = nullptr;
+    // Milliseconds the last evaluation table took (by the engine's clock), for the bench.
+    int64_t ZeitBewertung = 0;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:
     // failures are traced only.
     std::function<void(const QString&)> ReportFailure;

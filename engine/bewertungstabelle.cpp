@@ -12,6 +12,7 @@
 
 #include "engine/analyse.h"
 #include "engine/bewertungsseite.h"
+#include "engine/uhr.h"
 #include "engine/zufall.h"
 #include "model/bewertungsgewichte.h"
 #include "model/notation.h"
@@ -24,7 +25,7 @@ int32_t fuenftel(int32_t wert) {
     return static_cast<int32_t>(std::nearbyint(wert * 0.2));  // halves to the even neighbour
 }
 
-// The terms that shrink to a fifth in either endgame mode, marker or not.
+// The terms that always shrink to a fifth in the endgame modes.
 constexpr BewertungFeld gc_SkalierteFelder[] = {
     &BewertungEintrag::Roch,           &BewertungEintrag::Schach,     &BewertungEintrag::Zentrum,
     &BewertungEintrag::Tausch,         &BewertungEintrag::KleinGross, &BewertungEintrag::GlinieFrei,
@@ -110,6 +111,7 @@ int32_t TermSum(const BewertungEintrag& e) {
 }
 
 void TAnalyse::Bewertungstabelle(bool seite, int stufe) {
+    const int64_t beginn = EngineClock().Milliseconds();
     RandomSource& zufall = Zufallsquelle != nullptr ? *Zufallsquelle : EngineRandom();
     BewertungsSeite& seiteHtml = Seite != nullptr ? *Seite : Html;
     EvaluationSettings einstellungen;
@@ -202,4 +204,5 @@ void TAnalyse::Bewertungstabelle(bool seite, int stufe) {
         const SuchZeile& zeile = k < static_cast<int>(Zeilen.size()) ? Zeilen[k] : leer;
         seiteHtml.SchreibeHTML_AnalyseSchlage(zeile, k == 0, k == PIdxZuege1 - 1, Spielinfo.MaxTiefe);
     }
+    ZeitBewertung = EngineClock().Milliseconds() - beginn;
 }
