@@ -103,7 +103,8 @@ TEST(CliBuch, HtmlWritesTheHintPageIntoTheFolder) {
         seite.contains("<b>Er\xF6"
                        "ffnung aus Datenbank</b><br>" +
                        zug.left(2).toLatin1() + ' ' + zug.mid(2).toLatin1()));
-    EXPECT_TRUE(seite.contains("Erstellt von: " + QFileInfo(TAVREL_CLI).canonicalFilePath().toLatin1() + " 3.49"));
+    EXPECT_TRUE(
+        seite.contains("Erstellt von: " + QFileInfo(TAVREL_CLI).canonicalFilePath().toLatin1() + " 3.49"));
     EXPECT_FALSE(QFile::exists(ordner + "/Schach-Bewert-Vorschlag.html"));
     // A folder that cannot be made.
     const Lauf schlecht = laufen({"analyse", "startpos", "--html", "/proc/keine/seiten"});
