@@ -37,15 +37,16 @@ run)
     ;;
 test)
     (cd tests/oracle && npm ci --no-audit --no-fund --loglevel=error)
-    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON
-    cmake --build build/test -j "$jobs"
-    (cd build/test && ctest --output-on-failure -j "$jobs" --timeout 900)
-    # The engine's threaded tests once more under ThreadSanitizer. Qt is not instrumented: its
+    # The engine's threaded tests first under ThreadSanitizer. Qt is not instrumented: its
     # own synchronisation is out of sight, so races inside it are not reported.
     cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TSAN=ON
     cmake --build build/tsan -j "$jobs" --target tests_engine
     TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
         build/tsan/tests/tests_engine --gtest_filter='Pool.*:ThrAnalyse.*:HashTabelle.*:HtmlSeite.FromAnotherThread*'
+    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON
+    cmake --build build/test -j "$jobs"
+    # CTest last, so its summary closes the output.
+    (cd build/test && ctest --output-on-failure -j "$jobs" --timeout 900)
     ;;
 *)
     echo "usage: bash tools/build.sh run|test" >&2
