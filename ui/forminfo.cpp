@@ -54,9 +54,11 @@ TFormInfo::TFormInfo(QWidget* eltern) : QDialog(eltern) {
     Label6 = Verweis(gruppe, &TFormInfo::Label6Click);
     Lbl_Email = new QLabel(gruppe);
     Label7 = Verweis(gruppe, &TFormInfo::Label7Click);
-    const QList<QPair<QLabel*, QLabel*>> paare = {
-        {Lbl_Version, L_Version}, {Lbl_Datum, L_Datum}, {Lbl_Autor, L_Autor},
-        {Lbl_Homepage, Label6},   {Lbl_Email, Label7}};
+    const QList<QPair<QLabel*, QLabel*>> paare = {{Lbl_Version, L_Version},
+                                                  {Lbl_Datum, L_Datum},
+                                                  {Lbl_Autor, L_Autor},
+                                                  {Lbl_Homepage, Label6},
+                                                  {Lbl_Email, Label7}};
     for (int i = 0; i < paare.size(); ++i) {
         raster->addWidget(paare[i].first, i, 0);
         raster->addWidget(paare[i].second, i, 1);
