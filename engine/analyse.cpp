@@ -34,11 +34,14 @@ AnalyseSettings AnalyseSettings::fromConfig() {
     s.StartEnde = gv_cfg.StartEnde;
     s.Eroeffnung = gv_cfg.Eroeffnung;
     s.Zufall = gv_cfg.Zufall;
+    s.ErsterZugWs = gv_cfg.ErsterZugWs;
     s.HtmlWertetab = gv_cfg.HTML_Wertetab;
     return s;
 }
 
-TAnalyse::TAnalyse() = default;
+TAnalyse::TAnalyse() {
+    Html.Wertetab = [this] { return Settings.HtmlWertetab; };
+}
 TAnalyse::~TAnalyse() = default;
 
 HashTabelle& TAnalyse::table() {
