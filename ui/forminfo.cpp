@@ -1,25 +1,126 @@
 #include "ui/forminfo.h"
 
-#include <QDialogButtonBox>
+#include "model/declsch.h"
+#include "model/texte.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TFormInfo* FormInfo = nullptr;
 
+namespace {
+
+QLabel* Verweis(QWidget* eltern, void (*klick)()) {
+    auto* l = new QLabel(eltern);
+    l->setStyleSheet("color: blue; text-decoration: underline;");
+    l->setCursor(Qt::PointingHandCursor);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    QObject::connect(l, &QLabel::linkActivated, eltern, [klick](const QString&) { klick(); });
+    return l;
+}
+
+}  // namespace
+
 TFormInfo::TFormInfo(QWidget* eltern) : QDialog(eltern) {
     FormInfo = this;
-    setWindowTitle("Info");
-    auto* name = new QLabel("Tavrel 3.49", this);
-    name->setAlignment(Qt::AlignCenter);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    setWindowTitle("Infobox");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    Lbl_TVR = new QLabel(this);
+    QFont gross = Lbl_TVR->font();
+    gross.setPointSize(20);
+    gross.setBold(true);
+    Lbl_TVR->setFont(gross);
+    Lbl_TVR->setAlignment(Qt::AlignCenter);
+    Image1 = new QLabel(this);
+    Image1->setPixmap(QPixmap(":/pictures/language-window.jpg").scaledToWidth(240, Qt::SmoothTransformation));
+    Image1->setAlignment(Qt::AlignCenter);
+
+    auto* gruppe = new QGroupBox(this);
+    auto* raster = new QGridLayout(gruppe);
+    Lbl_Version = new QLabel(gruppe);
+    L_Version = new QLabel(gruppe);
+    Lbl_Datum = new QLabel(gruppe);
+    L_Datum = new QLabel(gruppe);
+    Lbl_Autor = new QLabel(gruppe);
+    L_Autor = new QLabel("Tavrel", gruppe);
+    Lbl_Homepage = new QLabel(gruppe);
+    Label6 = Verweis(gruppe, &TFormInfo::Label6Click);
+    Lbl_Email = new QLabel(gruppe);
+    Label7 = Verweis(gruppe, &TFormInfo::Label7Click);
+    const QList<QPair<QLabel*, QLabel*>> paare = {{Lbl_Version, L_Version},
+                                                  {Lbl_Datum, L_Datum},
+                                                  {Lbl_Autor, L_Autor},
+                                                  {Lbl_Homepage, Label6},
+                                                  {Lbl_Email, Label7}};
+    for (int i = 0; i < paare.size(); ++i) {
+        raster->addWidget(paare[i].first, i, 0);
+        raster->addWidget(paare[i].second, i, 1);
+    }
+    LblMerci = new QLabel("Merci pour la traduction française !", this);
+    LblMerci->setAlignment(Qt::AlignCenter);
+    Button1 = new QPushButton("ok", this);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
     auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(name);
-    spalte->addWidget(knoepfe);
+    spalte->addWidget(Lbl_TVR);
+    spalte->addWidget(Image1);
+    spalte->addWidget(gruppe);
+    spalte->addWidget(LblMerci);
+    spalte->addWidget(Button1, 0, Qt::AlignHCenter);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TFormInfo::~TFormInfo() {
     if (FormInfo == this) {
         FormInfo = nullptr;
     }
+}
+
+QString TFormInfo::HomepageAdresse(const QString& sprache) {
+    if (sprache == "German") {
+        return "https://tavrel.example.org/de/";
+    }
+    if (sprache == "French") {
+        return "https://tavrel.example.org/fr/";
+    }
+    return "https://tavrel.example.org/en/";
+}
+
+QString TFormInfo::KontaktAdresse() {
+    return "kontakt@tavrel.example.org";
+}
+
+void TFormInfo::FormShow() {
+    Lbl_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
+    Lbl_Version->setText(TFrmLgTexte::Text(9400, "Version"));
+    Lbl_Autor->setText(TFrmLgTexte::Text(9401, "Autor"));
+    Lbl_Datum->setText(TFrmLgTexte::Text(9402, "Datum"));
+    Lbl_Homepage->setText(TFrmLgTexte::Text(9403, "Homepage"));
+    Lbl_Email->setText(TFrmLgTexte::Text(9404, "EMail"));
+    L_Version->setText("3.49");
+    L_Datum->setText("26.12.2016");
+    const QString seite = HomepageAdresse(gv_cfg.Sprache);
+    Label6->setText(QString("<a href=\"%1\">%1</a>").arg(seite.toHtmlEscaped()));
+    Label7->setText(QString("<a href=\"mailto:%1\">%1</a>").arg(KontaktAdresse()));
+    LblMerci->setVisible(gv_cfg.Sprache == "French");
+}
+
+void TFormInfo::Label6Click() {
+    QDesktopServices::openUrl(QUrl(HomepageAdresse(gv_cfg.Sprache)));
+}
+
+void TFormInfo::Label7Click() {
+    QDesktopServices::openUrl(QUrl("mailto:" + KontaktAdresse()));
+}
+
+void TFormInfo::showEvent(QShowEvent* ereignis) {
+    FormShow();
+    QDialog::showEvent(ereignis);
 }

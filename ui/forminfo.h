@@ -1,13 +1,44 @@
 #pragma once
-// Stand-in for the info box TFormInfo until the info box lands: the program's name and version.
+// The info box TFormInfo: the program's version, date, homepage and contact links.
 
 #include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
 
 class TFormInfo : public QDialog {
     Q_OBJECT
 public:
     explicit TFormInfo(QWidget* eltern = nullptr);
     ~TFormInfo() override;
+
+    // The homepage address of the language (with its scheme) and the contact address.
+    static QString HomepageAdresse(const QString& sprache);
+    static QString KontaktAdresse();
+
+    void FormShow();
+    // Open the homepage in the system's browser, a new mail to the contact address.
+    static void Label6Click();
+    static void Label7Click();
+
+    QLabel* Lbl_TVR;
+    QLabel* Image1;
+    QLabel* Lbl_Version;
+    QLabel* L_Version;
+    QLabel* Lbl_Datum;
+    QLabel* L_Datum;
+    QLabel* Lbl_Autor;
+    QLabel* L_Autor;
+    QLabel* Lbl_Homepage;
+    QLabel* Label6;
+    QLabel* Lbl_Email;
+    QLabel* Label7;
+    QLabel* LblMerci;
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
 };
 
 // The info box of the running program (none before it is created).

@@ -104,6 +104,15 @@ public:
     void ProtokollHistorie(bool seite);
     void MI_ClipboardClick();
     void HinweiseZeigen();
+
+    // --- help menu and variable dump (formmain_hilfe.cpp)
+    void MI_AnleitungClick();
+    void MI_HomepageClick();
+    void MI_InfoClick();
+    void VariableninAblage1Click();
+    void VariablenInAblage();
+    // The dump's lines: values, board, legal moves, trace; no mail settings.
+    QStringList Variablenauszug() const;
     // Appends a protocol line and selects it.
     void ProtokollZeile(const QString& text);
 

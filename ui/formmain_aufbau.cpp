@@ -75,9 +75,10 @@ void TFormMain::MenuesErzeugen() {
     MI_Language = aktion("Sprache");
 
     MI_Hinweise = aktion("Hinweise   F1", &TFormMain::HinweiseZeigen);
-    MI_Anleitung = aktion("Anleitung");
-    MI_Homepage = aktion("Homepage");
-    MI_Info = aktion("Info");
+    MI_Hinweise->setShortcut(Qt::Key_F1);
+    MI_Anleitung = aktion("Anleitung", &TFormMain::MI_AnleitungClick);
+    MI_Homepage = aktion("Homepage", &TFormMain::MI_HomepageClick);
+    MI_Info = aktion("Info", &TFormMain::MI_InfoClick);
 
     ProtokollinZwischenablage1 = MI_Clipboard;
     AndenAnfang1 = MI_AndenAnfang1;
@@ -86,7 +87,7 @@ void TFormMain::MenuesErzeugen() {
     PMI_Speichern = SpielspeichernschnellS1;
     PMI_UCI = MI_UCI;
     PMI_MenschUCI = MI_MenschUCI;
-    VariableninAblage1 = aktion("Variablen in Zwischenablage");
+    VariableninAblage1 = aktion("Variablen in Zwischenablage", &TFormMain::VariableninAblage1Click);
     Testbetrieb = aktion("Testbetrieb");
     Testbetrieb->setCheckable(true);
 

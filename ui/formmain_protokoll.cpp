@@ -124,11 +124,6 @@ void TFormMain::MI_ClipboardClick() {
     Meldung(false, false, TFrmLgTexte::Text(516, "Protokoll in die Zwischenablage kopiert"));
 }
 
-// Stand-in until the hints window lands.
-void TFormMain::HinweiseZeigen() {
-    TraceEintrag("HinweiseZeigen");
-}
-
 bool TFormMain::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == LB_Meldungen && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
