@@ -9,7 +9,8 @@ namespace Brett {
 QRect FeldRechteck(int feld) {
     const int reihe = feld / 10;
     const int spalte = feld % 10;
-    return QRect(Links + Feldgroesse * (spalte - 1), Oben + Feldgroesse * (reihe - 2), Feldgroesse, Feldgroesse);
+    return QRect(Links + Feldgroesse * (spalte - 1), Oben + Feldgroesse * (reihe - 2), Feldgroesse,
+                 Feldgroesse);
 }
 
 bool FeldDunkel(int feld) {
@@ -135,11 +136,21 @@ std::vector<FigurBild> ParkplatzFiguren(const Stellung& stellung, bool weissUnte
         int y;
     };
     static constexpr std::array<Platz, 15> plaetze{{
-        {BildDame, 1, 580, 0},    {BildTurm, 2, 580, 53},    {BildTurm, 1, 580, 109},
-        {BildPferd, 2, 580, 277}, {BildPferd, 1, 580, 333},  {BildLaeufer, 2, 580, 165},
-        {BildLaeufer, 1, 580, 221}, {BildBauer, 8, 574, 378}, {BildBauer, 7, 594, 378},
-        {BildBauer, 6, 574, 423}, {BildBauer, 5, 594, 423},  {BildBauer, 4, 574, 468},
-        {BildBauer, 3, 594, 468}, {BildBauer, 2, 574, 513},  {BildBauer, 1, 594, 513},
+        {BildDame, 1, 580, 0},
+        {BildTurm, 2, 580, 53},
+        {BildTurm, 1, 580, 109},
+        {BildPferd, 2, 580, 277},
+        {BildPferd, 1, 580, 333},
+        {BildLaeufer, 2, 580, 165},
+        {BildLaeufer, 1, 580, 221},
+        {BildBauer, 8, 574, 378},
+        {BildBauer, 7, 594, 378},
+        {BildBauer, 6, 574, 423},
+        {BildBauer, 5, 594, 423},
+        {BildBauer, 4, 574, 468},
+        {BildBauer, 3, 594, 468},
+        {BildBauer, 2, 574, 513},
+        {BildBauer, 1, 594, 513},
     }};
     std::vector<FigurBild> bilder;
     for (int seite = 0; seite < 2; ++seite) {

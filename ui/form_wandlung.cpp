@@ -32,8 +32,8 @@ TForm_Wandlung::TForm_Wandlung(QWidget* eltern)
     BB_sw_Laeufer = knopf(this, 168);
     BB_sw_Pferd = knopf(this, 248);
     const std::pair<QToolButton*, int> wahl[] = {
-        {BB_ws_Dame, DAME},       {BB_WS_Turm, TURM},       {BB_WS_Laeufer, LAEUFER}, {BB_WS_Pferd, SPRINGER},
-        {BB_sw_Dame, DAME},       {BB_sw_Turm, TURM},       {BB_sw_Laeufer, LAEUFER}, {BB_sw_Pferd, SPRINGER},
+        {BB_ws_Dame, DAME}, {BB_WS_Turm, TURM}, {BB_WS_Laeufer, LAEUFER}, {BB_WS_Pferd, SPRINGER},
+        {BB_sw_Dame, DAME}, {BB_sw_Turm, TURM}, {BB_sw_Laeufer, LAEUFER}, {BB_sw_Pferd, SPRINGER},
     };
     for (const auto& [b, figur] : wahl) {
         connect(b, &QToolButton::clicked, this, [this, figur = figur] { Waehle(figur); });
@@ -42,8 +42,9 @@ TForm_Wandlung::TForm_Wandlung(QWidget* eltern)
 
 void TForm_Wandlung::FormShow() {
     const std::pair<QToolButton*, const char*> bilder[] = {
-        {BB_ws_Dame, "DameWS"}, {BB_WS_Turm, "TurmWS"}, {BB_WS_Laeufer, "LaeuferWS"}, {BB_WS_Pferd, "PferdWS"},
-        {BB_sw_Dame, "DameSW"}, {BB_sw_Turm, "TurmSW"}, {BB_sw_Laeufer, "LaeuferSW"}, {BB_sw_Pferd, "PferdSW"},
+        {BB_ws_Dame, "DameWS"},       {BB_WS_Turm, "TurmWS"},   {BB_WS_Laeufer, "LaeuferWS"},
+        {BB_WS_Pferd, "PferdWS"},     {BB_sw_Dame, "DameSW"},   {BB_sw_Turm, "TurmSW"},
+        {BB_sw_Laeufer, "LaeuferSW"}, {BB_sw_Pferd, "PferdSW"},
     };
     for (const auto& [b, name] : bilder) {
         QImage bild;

@@ -195,12 +195,10 @@ void TFormBrett::FeldFaerben(int feld, const QColor& farbe, QColor& alt) {
 }
 
 void TFormBrett::FarbenZurueck() {
-    m_blinkUhr->stop();
-    m_blinken = Blinken{};
-    StopKnopfMarkieren(false);
     for (int feld = 0; feld < 120; ++feld) {
         m_farben[feld] = Brett::Grundfarbe(feld);
     }
+    BlinkAuflegen();
     update();
 }
 
@@ -223,7 +221,7 @@ void TFormBrett::LetztenZugFaerben(int von, int nach, int ticks) {
 }
 
 void TFormBrett::MarkierungenLoeschen() {
-    BlinkenAbschliessen();
+    BlinkAbheben();
     FarbenZurueckCountdown(-1);
     QColor alt;
     if (MarkLetzterZugVon.Feld > 0) {
@@ -253,6 +251,7 @@ void TFormBrett::MarkierungenLoeschen() {
             FeldFaerben(MarkAuswahl.Feld, MarkAuswahl.Farbe, alt);
         }
     }
+    BlinkAuflegen();
 }
 
 void TFormBrett::ZielfelderFaerben() {
@@ -327,8 +326,30 @@ void TFormBrett::BlinkenAbschliessen() {
     StopKnopfMarkieren(false);
 }
 
+void TFormBrett::BlinkAbheben() {
+    if (!m_blinken.Aktiv) {
+        return;
+    }
+    QColor alt;
+    if (m_blinken.BGefaerbt) {
+        FeldFaerben(m_blinken.B, m_blinken.AltB, alt);
+    }
+    FeldFaerben(m_blinken.A, m_blinken.AltA, alt);
+}
+
+void TFormBrett::BlinkAuflegen() {
+    if (!m_blinken.Aktiv) {
+        return;
+    }
+    FeldFaerben(m_blinken.A, FarbeMarkierung, m_blinken.AltA);
+    if (m_blinken.BGefaerbt) {
+        FeldFaerben(m_blinken.B, FarbeMarkierung, m_blinken.AltB);
+    }
+}
+
 void TFormBrett::StopKnopfMarkieren(bool an) {
-    if (FormMain != nullptr && FormMain->ToolButton_Stop != nullptr && FormMain->ToolButton_Stop->isEnabled()) {
+    if (FormMain != nullptr && FormMain->ToolButton_Stop != nullptr &&
+        FormMain->ToolButton_Stop->isEnabled()) {
         FormMain->ToolButton_Stop->setDown(an);
     }
 }
@@ -407,12 +428,13 @@ void TFormBrett::mouseReleaseEvent(QMouseEvent* ereignis) {
 }
 
 void TFormBrett::keyPressEvent(QKeyEvent* ereignis) {
+    bool behandelt = false;
     if (FormMain != nullptr && FormMain->isVisible()) {
-        FormMain->TasteAusfuehren(ereignis);
+        FormMain->TasteAusfuehren(ereignis, behandelt);
     } else if (Form_SetzeFiguren != nullptr) {
-        Form_SetzeFiguren->Taste(ereignis);
+        Form_SetzeFiguren->Taste(ereignis, behandelt);
     }
-    if (!ereignis->isAccepted()) {
+    if (!behandelt) {
         QWidget::keyPressEvent(ereignis);
     }
 }
@@ -432,7 +454,8 @@ void TFormBrett::paintEvent(QPaintEvent*) {
         }
     }
     maler.setPen(QPen(DelphiFarbe(0x404040), 1));
-    maler.drawRect(QRect(Brett::Links - 1, Brett::Oben - 1, 8 * Brett::Feldgroesse + 1, 8 * Brett::Feldgroesse + 1));
+    maler.drawRect(
+        QRect(Brett::Links - 1, Brett::Oben - 1, 8 * Brett::Feldgroesse + 1, 8 * Brett::Feldgroesse + 1));
     for (const Brett::FigurBild& figur : m_figuren) {
         maler.drawPixmap(figur.Ort, m_bilder[figur.Bild]);
     }

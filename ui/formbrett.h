@@ -104,6 +104,10 @@ private:
     void BlinkSchritt();
     // Ends a running blink at once, its squares restored.
     void BlinkenAbschliessen();
+    // The blink lies over the other marks: it is lifted off before they change and laid on
+    // again afterwards, keeping the colours they left.
+    void BlinkAbheben();
+    void BlinkAuflegen();
     void StopKnopfMarkieren(bool an);
     bool MarkenLoeschenAnstehend() const;
     void FarbenZurueckCountdown(int ticks);

@@ -1,35 +1,364 @@
 #pragma once
-// Stand-in for the main window TFormMain until it is built: it does the parts of the main
-// window's creation that the start needs now (the configuration and the texts), takes its
-// caption from the text table and is shown by the language window. The real main window
-// replaces this file with the same interface.
+// The main window: the state of the running game, the 300 ms scheduler, the analysis requests
+// and their results, the protocol and the message line, the menus, the tool bar and the status
+// bar. Its members are spread over the formmain_*.cpp files by concern.
 
+#include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QStringList>
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/analyse_uebergabe.h"
+#include "model/declsch.h"
+#include "model/meldung.h"
+#include "model/partiekopf.h"
+
+class EingabeSperre;
+class HashTabelle;
+class QKeyEvent;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProcess;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
 class TFrmLg;
+class TThrAnalyse;
+struct AnzeigeStand;
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public AnalyseEmpfaenger {
     Q_OBJECT
 public:
-    // Reads the configuration (writing it with the defaults when it is missing) and loads the
-    // texts of the configured language through the language window, which then knows this
-    // window as its main window.
-    explicit TFormMain(TFrmLg* sprachfenster, QWidget* eltern = nullptr);
+    // Builds the window (hidden) and runs FormCreate. argumente: the command line without the
+    // program's name. The language window loads the texts and knows this window from then on.
+    explicit TFormMain(TFrmLg* sprachfenster, const QStringList& argumente = {}, QWidget* eltern = nullptr);
     ~TFormMain() override;
-
-    // Relabels the window from the text table.
-    void TexteSetzen();
-    // Shows the window.
-    void FormShow();
 
     // False when the texts could not be loaded: the program is ending.
     bool TexteGeladen() const { return m_texteGeladen; }
 
+    // --- start and exit (formmain_start.cpp)
+    void FormCreate(const QStringList& argumente);
+    // The steps of showing the window, run when the program turns it from hidden to shown; a
+    // call while it is visible changes nothing.
+    void FormShow();
+    void MI_BeendenClick();
+    // Stand-in for the window texts by language: caption, clock labels and frame.
+    void TexteSetzen();
+    void FensterVorgaben();
+
+    // --- scheduler (formmain_takt.cpp)
+    void Timer_ZugAutoTimer();
+    // Cancels the pending actions but save, load and terminate and stops a running analysis,
+    // waiting about one second at most. True when no analysis runs any more; when false, the
+    // caller must not change the position, the history, the book or the table.
+    bool analyseBeenden(const QString& grund);
+    // The timer's own ticks are ignored; the tests run ticks through Timer_ZugAutoTimer.
+    void setTicksVonHand(bool vonHand) { m_ticksVonHand = vonHand; }
+    // An analysis thread runs or has not been collected yet.
+    bool analyseLaeuft() const;
+    // Waits, processing timers and hand-offs but no input, until the analysis thread has ended,
+    // at most ms. True when none is left.
+    bool AnalyseEndeAbwarten(int ms);
+    // The application is terminating (the exit's last tick has come).
+    bool ProgrammBeendet() const { return m_terminiert; }
+
+    // --- analysis requests (formmain_analyse.cpp)
+    void Vorschlag_berechnen(int epFeld);
+    void zuegeMensch_berechnen(int epFeld);
+    void zuegeComp_berechnen(int epFeld);
+    void ThreadDone();
+    void SetzeErgebnis(const AnalyseErgebnis& ergebnis) override;
+    void ExecuteEnde(quint64 nummer) override;
+    void AnalyseEnde(quint64 nummer) override;
+    void AnalyseFehler(const QString& text) override;
+    // Makes the analysis thread of a request; the tests put threads of their own here.
+    using AnalyseFabrikTyp = std::function<TThrAnalyse*(const AnalyseAuftrag&, AnalyseEmpfaenger*, QObject*)>;
+    AnalyseFabrikTyp AnalyseFabrik;
+
+    // --- new game (formmain_spiel.cpp)
+    void MI_StartClick();
+    void ToolButton_StartClick() { MI_StartClick(); }
+    void MI_Mensch_faengt_anClick();
+    void MI_Computer_faengt_anClick();
+    void MI_Egal_wer_anfaengtClick();
+    void StellungNeu(bool grundstellung);
+    void SpielInitialisieren();
+    void PartiekopfNeu(bool neutral);
+    void BuchSpiegeln();
+
+    // --- protocol and message line (formmain_protokoll.cpp)
+    void Meldung(bool fehler, bool protokoll, const QString& text);
+    void TraceEintrag(const QString& text);
+    void ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben);
+    void ProtokollHistorie(bool seite);
+    void MI_ClipboardClick();
+    void HinweiseZeigen();
+    // Appends a protocol line and selects it.
+    void ProtokollZeile(const QString& text);
+
+    // --- display state (formmain_anzeige.cpp)
+    void KomponentenSetzen(int zeit);
+    AnzeigeStand Anzeigestand(int zeit) const;
+    QLabel* StatusPanel(int nummer) const { return m_panels[nummer]; }
+
+    // --- the person's and the computer's move (formmain_zuege.cpp)
+    // Makes the move ZugMensch of the board's list: asks for a promotion piece first, then
+    // records and protocols the move and hands the turn on.
+    void bewegeFigurMensch();
+    // Makes move index of gv_Zuege after the draw rules and animates it on the board.
+    void bewegeFigurComputer(int index);
+    bool PruefeRemisMaterial(int& index);
+    void PruefeWiederholung(int& index);
+    void PruefeRemisAngebot();
+    // The board's choice of a move stops the running proposal; its result is dropped.
+    void VorschlagAbbrechen();
+    // The computer's move is being animated: the scheduler serves no analysis countdown.
+    bool AnimationLaeuft() const { return m_animation.Aktiv; }
+    // Ends a running animation at once, its move shown.
+    void AnimationAbschliessen();
+
+    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
+    void ToolButton_ZugZurueckClick();
+    // The keyboard shortcuts; behandelt: the key was one of the table's.
+    void TasteAusfuehren(QKeyEvent* taste, bool& behandelt);
+    void ZugVor_History();
+    void Figurentausch();
+    void Spielladen();
+    void Spielspeichern();
+    void PMI_UCIClick();
+
+    // Components.
+    QListWidget* LB_Meldungen;
+    QLineEdit* EditMeldung;
+    QGroupBox* GroupBox2;
+    QLabel* Label_Mensch;
+    QLabel* Label_TVR;
+    QLineEdit* EditZeitMensch;
+    QLineEdit* EditZeitComp;
+    QLabel* Lbl_Stoppuhr;
+    QProgressBar* ProgrBar_Warte;
+    QStatusBar* StatusBar1;
+    QToolBar* ToolBar1;
+    QMenu* PopupMenu_Protokoll;
+    QMenu* PopupMenu_Interna;
+    QTimer* Timer_ZugAuto;
+
+    // Menus and their items. One action per command: the menu item, the popup item and the
+    // tool button of a command share it (so PMI_Laden is Spielladenschnell1).
+    QMenu* Ende1;
+    QMenu* Spiel1;
+    QMenu* MI_Einstellungen;
+    QMenu* MI_Hilfe;
+    QAction* Spielladenschnell1;
+    QAction* SpielspeichernschnellS1;
+    QAction* Spielladen1;
+    QAction* Spielspeichern1;
+    QAction* MI_Eroeffn;
+    QAction* MI_Clipboard;
+    QAction* Schnappschuss1;
+    QAction* MI_Beenden;
+    QAction* Start1;
+    QAction* MI_RemisVorschlag;
+    QAction* MI_AndenAnfang1;
+    QAction* MI_AndasEnde1;
+    QAction* MI_Figurentausch;
+    QAction* MI_SetzeFiguren;
+    QAction* MI_ExpFENinAblage;
+    QAction* MI_UCI;
+    QAction* MI_MenschUCI;
+    QAction* MI_MenschMensch;
+    QAction* MI_Fernschach;
+    QAction* MI_Mensch_faengt_an;
+    QAction* MI_Computer_faengt_an;
+    QAction* MI_Egal_wer_anfaengt;
+    QAction* MI_SehrEinfach;
+    QAction* MI_Einfach;
+    QAction* MI_Mittel;
+    QAction* MI_Schwer;
+    QAction* MI_Optimieren;
+    QAction* MI_Vorschlag;
+    QAction* MI_MarkiereLetztenZug;
+    QAction* MI_Figurensatz1;
+    QAction* MI_Figurensatz2;
+    QAction* MI_Language;
+    QAction* MI_Hinweise;
+    QAction* MI_Anleitung;
+    QAction* MI_Homepage;
+    QAction* MI_Info;
+    // Popup items that are the same commands as menu items.
+    QAction* ProtokollinZwischenablage1;
+    QAction* AndenAnfang1;
+    QAction* AndasEnde1;
+    QAction* PMI_Laden;
+    QAction* PMI_Speichern;
+    QAction* PMI_UCI;
+    QAction* PMI_MenschUCI;
+    QAction* VariableninAblage1;
+    QAction* Testbetrieb;
+    // Commands of the tool bar alone.
+    QAction* Aktion_Vorschlag;
+    QAction* Aktion_Anfang;
+    QAction* Aktion_ZugZurueck;
+    QAction* Aktion_Stop;
+    QAction* Aktion_ZugVor;
+    QAction* Aktion_Ende;
+    // The eleven tool buttons, left to right.
+    QToolButton* ToolButton_Start;
+    QToolButton* ToolButton_LadenSchnell;
+    QToolButton* ToolButton_SpeichernSchnell;
+    QToolButton* ToolButton_Vorschlag;
+    QToolButton* ToolButton_Remis;
+    QToolButton* ToolButton_Anfang;
+    QToolButton* ToolButton_ZugZurueck;
+    QToolButton* ToolButton_Stop;
+    QToolButton* ToolButton_ZugVor;
+    QToolButton* ToolButton_Ende;
+    QToolButton* ToolButton_info;
+
+    // Fields, in their declared order.
+    bool FobenAmZug = false;
+    bool ZugAutoZurueck = false;
+    bool ZugAutoVor = false;
+    int ZugAutoZaehler = 0;
+    bool FWartebalkenAktiv = false;
+    bool Schnappschuss_Comp = false;
+    bool FRemisMoeglich = false;
+    int vRemisHinweisZug = 0;
+    QString vVorschlagText;
+    bool FvorschlagSetzen = false;
+    int FStartVorschlag = 0;
+    int FStartSpielSpeichern = 0;
+    int FStartSpielLaden = 0;
+    int FStartComputerBerechnug = 0;
+    int FStartSetzeFigur = 0;
+    int FStartFigurentausch = 0;
+    int FStartTerminate = 0;
+    int FStartMarkStartZiel = 0;
+    bool v_roch_posG_offen_vorh = false;
+    bool v_roch_posK_offen_vorh = false;
+    bool v_roch_negG_offen_vorh = false;
+    bool v_roch_negK_offen_vorh = false;
+    QString v_ECO_Code_vorher;
+    bool bPartieGesichert = false;
+    QString v_StartePartie;
+    QString vDateinamePartie;
+    Partiekopf vPartiekopf;
+    bool fremdePartieAbspielen = false;
+    int vEPFeld = 0;
+    int vSchwierigkeit = 0;
+    bool FMenschBaldMatt = false;
+    bool FVorschlagRechnen = false;
+    int vWertZweiterZug = 0;
+    bool bKonfigGeaendert = false;
+    // The trace ring vTrace is the process's TraceLog (model/meldung.h).
+    std::vector<int> vProtokollIndex;
+    QPointer<QWidget> vHilfeFenster;
+    bool PAnalyseAktiv = false;
+    // PHashSperre is the table's own lock (HashTabelle).
+    std::shared_ptr<std::mutex> PErgebnisSperre;
+    bool PMenschAmZug = false;
+    bool PPruefeSinnvoll = false;
+    bool PTermAnalyseMain = false;
+    QString POptimierungText;
+    bool SchachMatt = false;
+    bool Patt = false;
+    int PBerechneteZuege = 0;
+    int PAnzahlZuegeTiefe1 = 0;
+    int PzaehlerTiefe1 = 0;
+    int PStartMenschBerechnung = 0;
+    gt_Spielinfo PSpielinfo;
+    qint64 ZeitMensch = 0;    // milliseconds
+    qint64 ZeitComputer = 0;  // milliseconds
+    QDateTime ZugStartzeit;
+    bool PSpielEnde = false;
+    int StartFelderFarbeZuruec = 0;
+    int StartbewegeFigurMensch = 0;
+    int PsetzeFigurErgebnis = 0;
+    std::vector<Partiekopf> vPartieliste;
+    QProcess* vDosCommand = nullptr;  // stand-in until the engine link lands
+    int PspieltGegen = 0;
+    TThrAnalyse* PThrAnalyse = nullptr;
+    QPointer<QWidget> PFormFern;
+    // The transposition table with its sorted index arrays.
+    std::shared_ptr<HashTabelle> PHashTabelle;
+
+    // Our own bookkeeping of the analysis cycle.
+    quint64 vAnalyseNummer = 0;  // number of the latest request
+    quint64 vPartieNummer = 0;   // counts every start of a game (new, loaded, set up)
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
-    QLabel* m_spieler;
+    class Sink : public MeldungsSink {
+    public:
+        explicit Sink(TFormMain* fenster) : m_fenster(fenster) {}
+        void Meldung(bool fehler, bool protokoll, const QString& text) override;
+        void TraceProtokoll(const QString& text) override;
+
+    private:
+        TFormMain* m_fenster;
+    };
+
+    // Building the components (formmain_aufbau.cpp).
+    void KomponentenErzeugen();
+    void MenuesErzeugen();
+    void WerkzeugleisteErzeugen();
+    QAction* aktion(const QString& text, void (TFormMain::*handler)() = nullptr);
+
+    void MeldungAnzeigen(bool fehler, bool protokoll, const QString& text);
+    void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
+    void AnalyseThreadFertig(TThrAnalyse* thread);
+    void StopAbschliessen();
+    void Beenden();
+
+    TFrmLg* m_sprachfenster = nullptr;
+    Sink m_sink{this};
+    std::array<QLabel*, 5> m_panels{};
     bool m_texteGeladen = false;
+    bool m_ticksVonHand = false;
+    bool m_endet = false;       // the exit sequence has run
+    bool m_terminiert = false;  // the exit's last tick has come
+    // A stopped computer calculation whose take-back waits for its thread's end.
+    struct StopAbschluss {
+        bool Aktiv = false;
+        quint64 Nummer = 0;
+        quint64 Partie = 0;
+    } m_stopAbschluss;
+    QRandomGenerator m_zufall;
+
+    // The second half of the computer's move, 800 ms after the first.
+    struct Animation {
+        bool Aktiv = false;
+        int Von = 0;
+        int Nach = 0;
+        int Index = 0;
+        uint16_t Status = 0;
+    } m_animation;
+    QTimer* m_animationsUhr = nullptr;
+    EingabeSperre* m_eingabeSperre = nullptr;
+    // The repetition rule showed its message for this move.
+    bool m_wiederholungGemeldet = false;
+    void AnimationEnde();
+    void SchachMarkeSetzen(bool oben);
 };
 
 // The main window of the running program (none before it is created).
 extern TFormMain* FormMain;
+
+// "h:nn:ss" of a span in milliseconds.
+QString ZeitText(qint64 ms);

@@ -18,9 +18,9 @@ bool RemisMaterial(ZugEintrag& zug, const Stellung& vorher, int materialOben, in
 
 // The outcome of the repetition rule.
 struct Wiederholung {
-    int Index = 0;         // the move to play (1: the second-best move)
-    bool Remis = false;    // the repetition is accepted as a draw
-    int Text = 0;          // the message: 0 none, 540 draw averted, 541 draw threatens
+    int Index = 0;           // the move to play (1: the second-best move)
+    bool Remis = false;      // the repetition is accepted as a draw
+    int Text = 0;            // the message: 0 none, 540 draw averted, 541 draw threatens
     int WertZweiterZug = 0;  // the second-best score, remembered for the next computer move
     bool Gezaehlt = false;   // more than 4 half-moves: the counts below were taken
     int HinHer = 0;          // back-and-forth count of the chosen move

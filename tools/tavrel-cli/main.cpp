@@ -2,8 +2,11 @@
 //   tavrel-cli fen FEN                     read the FEN and write it back
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
+//   tavrel-cli bench [depth]               search fixed positions with one thread and no table;
+//                                          prints a signature
 // FEN may be "startpos". Bad input gives a message on standard error and exit status 2.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +15,8 @@
 
 #include "cli_position.h"
 
+int benchCommand(const QStringList& args);
+
 namespace {
 
 int gebrauch() {
@@ -19,6 +24,7 @@ int gebrauch() {
         "usage: tavrel-cli fen FEN\n"
         "       tavrel-cli moves FEN\n"
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
+        "       tavrel-cli bench [depth]\n"
         "FEN may be \"startpos\".\n",
         stderr);
     return 2;
@@ -27,11 +33,12 @@ int gebrauch() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i) {
-        args << QString::fromLocal8Bit(argv[i]);
-    }
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
     try {
+        if (!args.isEmpty() && args[0] == "bench") {
+            return benchCommand(args.mid(1));
+        }
         if (args.size() == 2 && args[0] == "fen") {
             return befehlFen(args[1]);
         }

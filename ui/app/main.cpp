@@ -4,6 +4,7 @@
 #include "model/meldungsbox.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
+#include "ui/programm.h"
 #include "ui/qtmeldungsbox.h"
 
 int main(int argc, char** argv) {
@@ -18,14 +19,16 @@ int main(int argc, char** argv) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, fehler);
     }
 
-    // The language window comes first; it shows the main window once a language is known.
-    TFrmLg sprachfenster;
-    TFormMain hauptfenster(&sprachfenster);
-    if (!hauptfenster.TexteGeladen()) {
-        return 1;
+    // The five windows; the language window comes first and shows the main window once a
+    // language is known.
+    int ergebnis = 1;
+    {
+        Programm programm(QApplication::arguments().mid(1));
+        if (programm.FormMain->TexteGeladen()) {
+            programm.FrmLg->FormShow();
+            ergebnis = app.exec();
+        }
     }
-    sprachfenster.FormShow();
-    const int ergebnis = app.exec();
     setMeldungsBox(nullptr);
     return ergebnis;
 }

@@ -1,0 +1,291 @@
+// The node search: fixed depth, full width, negamax without pruning. The last ply, and plies cut
+// by the optimise rule, look at captures only and value them by the static exchange.
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "engine/hashtabelle.h"
+#include "engine/suchregeln.h"
+#include "engine/tiefe.h"
+#include "model/bewertungsgewichte.h"
+#include "model/spielzuege.h"
+
+using search_rules::ChildKind;
+
+void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
+                   int epFeld, int vorzugIndex) {
+    const int p = ply + 1;
+    if (ply == 0 && (MaxTiefe < 1 || MaxTiefe > MaxHalbzuege)) {
+        throw std::out_of_range("TTiefe.Suche: depth " + std::to_string(MaxTiefe));
+    }
+    if (p > MaxHalbzuege) {
+        throw std::out_of_range("TTiefe.Suche: ply " + std::to_string(p));
+    }
+
+    // Every output of this node starts clear, so nothing of a sibling's search survives.
+    druck = 0;
+    sinnlos = false;
+    patt = false;
+    illegal = false;
+    Zeile[p] = SuchZeilenEintrag{};
+
+    HalbzugEintrag& halbzug = Halbzuege[p];
+    const bool nurSchlagen = halbzug.NurSchlagen;
+    bool tabelle =
+        HashAktiv && Tabelle != nullptr && !nurSchlagen && search_rules::tableDistance(ply, MaxTiefe);
+
+    HashEintrag schluessel;
+    if (tabelle) {
+        // A set-up board with more than 32 pieces has no exact key: leave it out of the table.
+        tabelle = StellungsSchluessel(schluessel);
+    }
+    if (tabelle) {
+        const int gespeichert = hashNachschlagen(schluessel, ply);
+        if (gespeichert > WERT_LEER) {
+            wert = gespeichert;
+            illegal = gespeichert == WERT_KOENIG_SCHLAGBAR;
+            patt = gespeichert == WERT_PATT_TABELLE;
+            Zeile[p].S = static_cast<int16_t>(gespeichert);
+            Zeile[p].Marken = MK_TABELLE;
+            halbzug.Wert = 0;
+            halbzug.NurSchlagen = false;
+            return;
+        }
+    }
+
+    const bool imSchach = (Zuege[vorzugIndex].Status & ST_SCHACH) != 0;
+    const int erste = AnzahlZuege;
+    bool koenigSchlagbar = false;
+    bool keinAusweg = false;
+    GeneriereZuege(seite, p, vorzugIndex, epFeld, !nurSchlagen, koenigSchlagbar, keinAusweg);
+    const int ende = AnzahlZuege;
+
+    int best;
+    if (nurSchlagen) {
+        Zeile[p].Marken = MK_ZEILENENDE;
+        best = 0;
+    } else {
+        best = WERT_LEER;
+    }
+    if (keinAusweg) {
+        best = WERT_MATT;
+    }
+
+    if (koenigSchlagbar) {
+        best = WERT_KOENIG_SCHLAGBAR;
+        illegal = true;
+    } else {
+        bool bedroht = false;
+        if (!nurSchlagen && (p <= MaxTiefe - 3 || p <= 3) && PruefeBedrohung(seite, erste, vorzugIndex) > 0) {
+            Zeile[p].Marken |= MK_BEDROHT;
+            bedroht = true;
+        }
+
+        const bool anWurzel = p == 1;
+        const bool taktischePly = p <= 2;
+        const bool druckPly = Taktik && (p == 2 || p == 3);
+        int gute = 0;
+        int bewertete = 0;
+        int besterSchlechter = -9000;
+        int schleifenEnde = ende;
+        const int zeilenEnde = MaxTiefe > p ? MaxTiefe : p;
+        SuchZeilenEintrag gesichert[MaxHalbzuege];
+
+        for (int i = erste; i < schleifenEnde && !Abbruch->load(std::memory_order_relaxed); ++i) {
+            ZugEintrag& zug = Zuege[i];
+            ++Statistik[p][SZ_ZUEGE];
+            int zugDruck = 0;
+            int sturm = 0;
+
+            if (anWurzel) {
+                if (SuchZug.Von != 0 && (zug.Von != SuchZug.Von || zug.Nach != SuchZug.Nach)) {
+                    continue;
+                }
+                zug.Status |= SuchZug.Status;
+                zug.Drohe = 0;
+                zug.Drohe2 = 0;
+                zug.Sturm1 = 0;
+                zug.Sturm2 = 0;
+            }
+
+            if (taktischePly && zug.Wert >= 600) {
+                if (zug.Wert == 1200 || zug.Wert == 2400) {
+                    sturm = -1;  // not computed
+                }
+                zug.Wert = search_rules::captureBonus(zug.Wert);
+            }
+
+            const int von = zug.Von;
+            const int nach = zug.Nach;
+            const int geschlagen = Stellung[nach];
+            ZugAusfuehren(i);
+            const int kindEp = (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
+
+            const bool gibtSchach = (zug.Status & ST_SCHACH) != 0;
+            halbzug.Von = von;
+            halbzug.Nach = nach;
+            halbzug.Wert = zug.Wert + (gibtSchach ? 2 : 0) + (bedroht ? 4 : 0);
+            if (bedroht) {
+                ++Statistik[p][SZ_BEDROHT];
+            }
+
+            int antwort = 0;
+            bool kindPatt = false;
+            bool kindIllegal = false;
+            if (nurSchlagen) {
+                if (zug.Wert - 1 > best) {
+                    antwort = GegnerMaxWert(nach);
+                    if (antwort > 0 && FeldAngegriffen(!seite, seite ? KoenigOben : KoenigUnten)) {
+                        antwort = 0;
+                        zug.Wert = 0;
+                    }
+                }
+            } else {
+                const ChildKind art =
+                    search_rules::childKind(p, MaxTiefe, Optimiere, halbzug.Wert, Halbzuege[p - 1].Wert);
+                Halbzuege[p + 1].NurSchlagen = art != ChildKind::Full;
+                if (art == ChildKind::CapturesCut) {
+                    ++Statistik[p][SZ_ABBRUCH];
+                }
+                bool kindSinnlos = false;
+                Suche(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i);
+                if (kindSinnlos) {
+                    Zeile[p].Marken |= MK_SINNLOS;
+                    // Keep only the captures and checks that follow this move.
+                    int j = i;
+                    while (j < schleifenEnde &&
+                           ((Zuege[j].Status & ST_SCHACH) != 0 || Zuege[j].Wert >= 600)) {
+                        ++j;
+                    }
+                    if (j < schleifenEnde) {
+                        schleifenEnde = j > i ? j : i + 1;
+                    }
+                }
+            }
+
+            AnzahlZuege = ende;
+            const int gewinn = zug.Wert;
+
+            // Scoring, for the side that made the move.
+            bool gezaehlt = false;
+            if (kindIllegal) {
+                ++Statistik[p][SZ_ILLEGAL];
+                zug.Status |= ST_MATT;
+                zug.Wert = static_cast<int16_t>(WERT_MATT);
+            } else if (antwort <= -WERT_MATTGRENZE) {
+                if (kindPatt) {
+                    zug.Status |= ST_PATT;
+                    zug.Wert = static_cast<int16_t>(search_rules::stalemateValue(
+                        seite, gv_MaterialUnten, gv_MaterialOben, Materialbilanz));
+                } else {
+                    if (anWurzel && antwort == WERT_MATT) {
+                        zug.Status |= ST_GEWINN;
+                    }
+                    antwort += 1;
+                    zug.Wert = static_cast<int16_t>(-antwort);
+                }
+            } else if (antwort >= WERT_MATTGRENZE) {
+                zug.Wert = static_cast<int16_t>(-antwort);
+            } else {
+                zug.Wert = static_cast<int16_t>(zug.Wert - antwort);
+                if (taktischePly) {
+                    if (gibtSchach && Taktik) {
+                        zugDruck = Gewicht(11);
+                    }
+                    zug.Wert = static_cast<int16_t>(zug.Wert + zugDruck);
+                    if (sturm != -1) {
+                        sturm = KoenigsAbstand(von, nach);
+                    }
+                    zug.Wert = static_cast<int16_t>(zug.Wert + sturm);
+                    if (anWurzel) {
+                        zug.Drohe = static_cast<int16_t>(zugDruck);
+                        zug.Sturm1 = static_cast<int16_t>(sturm);
+                    }
+                }
+                gezaehlt = true;
+            }
+            if (druckPly && gezaehlt) {
+                ++bewertete;
+                if (zug.Wert < -590) {
+                    if (zug.Wert > besterSchlechter) {
+                        besterSchlechter = zug.Wert;
+                    }
+                } else {
+                    ++gute;
+                }
+            }
+            ZugZuruecknehmen(i, geschlagen);
+
+            if (zug.Wert > best) {
+                best = zug.Wert;
+                SuchZeilenEintrag& eintrag = Zeile[p];
+                eintrag.Von = static_cast<int16_t>(von);
+                eintrag.Nach = static_cast<int16_t>(nach);
+                eintrag.Status = zug.Status;
+                eintrag.W = static_cast<int16_t>(gewinn + zugDruck + sturm);
+                eintrag.S = static_cast<int16_t>(-antwort);
+                if (p == 2) {
+                    ZugEintrag& wurzelZug = Zuege[vorzugIndex];
+                    wurzelZug.Drohe2 = static_cast<int16_t>(zugDruck);
+                    wurzelZug.Sturm2 = static_cast<int16_t>(sturm);
+                }
+                for (int k = p; k <= zeilenEnde; ++k) {
+                    gesichert[k - 1] = Zeile[k];
+                }
+            }
+        }
+
+        if (Zeile[p].Nach > 0) {
+            for (int k = p; k <= zeilenEnde; ++k) {
+                Zeile[k] = gesichert[k - 1];
+            }
+        }
+        if (best == WERT_MATT && !imSchach) {
+            patt = true;
+        }
+        if (!nurSchlagen && ende == erste && !imSchach) {
+            best = WERT_MATT;
+            patt = true;
+        }
+
+        if (search_rules::senselessLine(Optimiere, p, p >= 4 ? Halbzuege[p - 2].Wert : 0, best,
+                                        Halbzuege[p - 1].Wert)) {
+            sinnlos = true;
+            ++Statistik[p - 2][SZ_SINNLOS];
+        }
+
+        if (druckPly && search_rules::goodShare(gute, bewertete) < 20) {
+            druck = search_rules::replyPressure(besterSchlechter);
+        }
+    }
+
+    halbzug.Wert = 0;
+    halbzug.NurSchlagen = false;
+    wert = best;
+
+    if (tabelle) {
+        hashSpeichern(schluessel, ply, patt ? WERT_PATT_TABELLE : best);
+    }
+}
+
+void TTiefe::SucheStart(bool seite, int tiefe, bool& patt, bool& illegal, int epFeld) {
+    EigenerAbbruch.store(false);
+    Abbruch = &EigenerAbbruch;
+    AnzahlZuege = 0;
+    MaxTiefe = tiefe;
+    Optimiere = true;
+    HashAktiv = false;
+    SuchZug = ZugEintrag{};
+    Materialbilanz = 5400;
+    Taktik = true;
+    TTools::KoenigeSuchen(Stellung, KoenigUnten, KoenigOben);
+    const bool imSchach = FeldAngegriffen(!seite, seite ? KoenigOben : KoenigUnten);
+    ZugEintrag& vorzug = Zuege[-1];
+    vorzug.Status =
+        static_cast<uint16_t>(imSchach ? (vorzug.Status | ST_SCHACH) : (vorzug.Status & ~ST_SCHACH));
+    int druck = 0;
+    bool sinnlos = false;
+    int wert = 0;
+    Suche(seite, 0, druck, sinnlos, wert, patt, illegal, epFeld, -1);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The search engine of one search: the board engine plus the fixed-depth negamax search with its
+// captures-only plies, tactical terms, threat test, statistics and best line.
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/suchtypen.h"
+#include "model/tiefe_brett.h"
+
+class HashTabelle;
+struct HashEintrag;
+
+class TTiefe : public TTiefeBrett {
+public:
+    // The only root move this search examines; Von = 0 means every root move. Its Status is
+    // OR-ed into the root move's status before the move is searched.
+    ZugEintrag SuchZug{};
+    int SuchZugIndex = 0;    // index of that root move in the analysis's list
+    bool Optimiere = false;  // the optimise rule and the senseless-line cut
+    bool HashAktiv = false;  // the transposition table is consulted
+    Spielstatistik Statistik{};
+    SuchZeile Zeile{};
+    // The stop flag polled before every move; written by another thread.
+    const std::atomic<bool>* Abbruch = &EigenerAbbruch;
+    std::atomic<bool> EigenerAbbruch{false};  // never set: a search nobody stops
+    bool AmZug = false;                       // the top side moves at the root
+    int EPFeld = 0;                           // en-passant square for the root moves
+    int Materialbilanz = 0;                   // top minus bottom material at the root, kings excluded
+    bool Taktik = false;                      // check bonus, king approach and pressure levels
+
+    // The table the search probes and fills when HashAktiv is on (owned by the analysis).
+    HashTabelle* Tabelle = nullptr;
+    // This search's table lookups and hits; the pool folds them into its statistics.
+    HashZaehler HashStatistik{};
+
+    TTiefe() = default;
+    TTiefe(const TTiefe&) = delete;
+    TTiefe& operator=(const TTiefe&) = delete;
+
+    // Searches the node reached after the caller's move (the root call passes ply 0 and parent
+    // index -1). druck and sinnlos are outputs for the parent (pressure value, senseless line);
+    // wert is the node's value for its side; patt: no legal move and not in check; illegal:
+    // the side to move can capture the enemy king. All outputs are set on every return.
+    // Throws std::out_of_range for a MaxTiefe outside 1 .. 20.
+    void Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
+               int epFeld, int vorzugIndex);
+
+    // Whole search of a position that is not a worker's: all root moves, optimise on, table
+    // off, own stop flag, kings found on the board. Afterwards Zuege holds the root moves with
+    // their values and flags and AnzahlZuege their count.
+    void SucheStart(bool seite, int tiefe, bool& patt, bool& illegal, int epFeld);
+
+    // Threat test of a node whose moves start at ersterIndex: 0, or a pressure level when the
+    // side has fewer than five moves that keep its material safe.
+    int PruefeBedrohung(bool seite, int ersterIndex, int vorzugIndex);
+
+    // King-approach term of the move from -> to, which has just been made.
+    int KoenigsAbstand(int von, int nach) const;
+
+    // The table key of the current board, with Wert = -32000. Returns false when the board holds
+    // more than 32 pieces, whose key is not exact.
+    bool StellungsSchluessel(HashEintrag& schluessel) const;
+
+private:
+    int hashNachschlagen(HashEintrag& schluessel, int distanz);
+    void hashSpeichern(HashEintrag& schluessel, int distanz, int wert);
+};

@@ -1,0 +1,251 @@
+// The three analysis requests, the main window's side of the result hand-off and ThreadDone.
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <exception>
+
+#include "engine/thr_analyse.h"
+#include "model/meldungsbox.h"
+#include "model/notation.h"
+#include "model/texte.h"
+#include "ui/anzeigeregeln.h"
+#include "ui/formbrett.h"
+#include "ui/formmain.h"
+
+void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld) {
+    AnalyseAuftrag auftrag;
+    auftrag.Nummer = ++vAnalyseNummer;
+    auftrag.Stellung = gv_Stellung;
+    auftrag.EPFeld = epFeld;
+    auftrag.Stufe = stufe;
+    auftrag.Optimieren = optimieren;
+    auftrag.Schnappschuss = schnappschuss;
+    auftrag.bfreund = FobenAmZug;
+    auftrag.WeissUnten = gv_mensch_hat_weiss;
+    auftrag.Tabelle = PHashTabelle;
+    auftrag.ErgebnisSperre = PErgebnisSperre;
+    TraceEintrag("TThrAnalyse.Create bfreund=" + TTools::JaNeinText(FobenAmZug));
+    PAnalyseAktiv = true;
+    PTermAnalyseMain = false;
+    PzaehlerTiefe1 = 0;
+    TThrAnalyse* thread = AnalyseFabrik(auftrag, this, this);
+    PThrAnalyse = thread;
+    connect(thread, &QThread::finished, this, [this, thread] { AnalyseThreadFertig(thread); },
+            Qt::QueuedConnection);
+    thread->start();
+}
+
+void TFormMain::Vorschlag_berechnen(int epFeld) {
+    const bool start = !PSpielEnde && PMenschAmZug && !analyseLaeuft();
+    if (start) {
+        FVorschlagRechnen = true;
+        PPruefeSinnvoll = true;
+        AnalyseStarten(3, true, false, epFeld);
+    }
+    TraceEintrag("Vorschlag_berechnen Erfolg: " + TTools::JaNeinText(start));
+}
+
+void TFormMain::zuegeMensch_berechnen(int epFeld) {
+    const bool start = !PSpielEnde && PMenschAmZug && !analyseLaeuft();
+    if (start) {
+        FVorschlagRechnen = false;
+        PPruefeSinnvoll = false;
+        AnalyseStarten(-1, false, false, epFeld);
+    }
+    TraceEintrag("zuegeMensch_berechnen Erfolg: " + TTools::JaNeinText(start));
+}
+
+void TFormMain::zuegeComp_berechnen(int epFeld) {
+    bool start = !PSpielEnde && !PMenschAmZug;
+    if (start) {
+        StatusPanel(1)->clear();
+        KomponentenSetzen(0);
+        start = !analyseLaeuft();
+    }
+    if (start) {
+        FVorschlagRechnen = false;
+        PPruefeSinnvoll = FMenschBaldMatt ? false : MI_Optimieren->isChecked();
+        AnalyseStarten(vSchwierigkeit, PPruefeSinnvoll, Schnappschuss_Comp, epFeld);
+        Schnappschuss_Comp = false;
+    }
+    TraceEintrag("zuegeComp_berechnen Erfolg: " + TTools::JaNeinText(start));
+}
+
+void TFormMain::SetzeErgebnis(const AnalyseErgebnis& ergebnis) {
+    if (ergebnis.Nummer != vAnalyseNummer || PTermAnalyseMain || m_endet) {
+        TraceEintrag("SetzeErgebnis dropped, request " + QString::number(ergebnis.Nummer));
+        return;
+    }
+    SchachMatt = ergebnis.SchachMatt;
+    Patt = ergebnis.Patt;
+    PSpielinfo = ergebnis.Spielinfo;
+    gv_Stellung = ergebnis.Stellung;
+    gv_Zuege = ergebnis.Zuege;
+    gv_IdxZuege = ergebnis.IdxZuege;
+    if (ergebnis.bfreund) {
+        PAnzahlZuegeTiefe1 = ergebnis.AnzahlZuegeTiefe1;
+        if (ergebnis.Optimieren) {
+            POptimierungText = ergebnis.OptimierungText.left(20);
+        }
+        PBerechneteZuege = ergebnis.BerechneteZuege;
+    }
+}
+
+void TFormMain::ExecuteEnde(quint64 nummer) {
+    if (nummer != vAnalyseNummer) {
+        TraceEintrag("ThreadDone dropped, request " + QString::number(nummer));
+        return;
+    }
+    ThreadDone();
+}
+
+void TFormMain::AnalyseEnde(quint64 nummer) {
+    if (nummer == vAnalyseNummer) {
+        PAnalyseAktiv = false;
+    }
+}
+
+void TFormMain::AnalyseFehler(const QString& text) {
+    TraceEintrag(text);
+    ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
+}
+
+void TFormMain::AnalyseThreadFertig(TThrAnalyse* thread) {
+    if (thread == PThrAnalyse) {
+        PThrAnalyse = nullptr;
+        PAnalyseAktiv = false;
+        StopAbschliessen();
+    }
+    delete thread;
+}
+
+// The stop of a computer calculation takes the person's last move back once its thread has
+// ended, and only in the game it was started for.
+void TFormMain::StopAbschliessen() {
+    if (!m_stopAbschluss.Aktiv) {
+        return;
+    }
+    const StopAbschluss abschluss = m_stopAbschluss;
+    m_stopAbschluss = StopAbschluss{};
+    if (abschluss.Partie != vPartieNummer || m_endet) {
+        TraceEintrag("ThreadDone stop dropped");
+        PTermAnalyseMain = false;
+        return;
+    }
+    if (FormBrett != nullptr && FormBrett->MarkSchach.Feld != 0) {
+        QColor alt;
+        FormBrett->FeldFaerben(FormBrett->MarkSchach.Feld, FormBrett->MarkSchach.Farbe, alt);
+        FormBrett->MarkSchach.Feld = 0;
+    }
+    ToolButton_ZugZurueckClick();
+    PTermAnalyseMain = false;
+}
+
+void TFormMain::ThreadDone() {
+    try {
+        if (!PAnalyseAktiv || FStartTerminate > 0 || m_endet) {
+            TraceEintrag("ThreadDone Else Zweig PAnalyseAktiv=" + TTools::JaNeinText(PAnalyseAktiv));
+        } else {
+            TraceEintrag(FVorschlagRechnen ? "ThreadDone Vorschlag"
+                         : PMenschAmZug    ? "ThreadDone Mensch"
+                                           : "ThreadDone Computer");
+            if (PTermAnalyseMain) {
+                if (!PMenschAmZug) {
+                    // Done when the thread has ended: no move is taken back while it runs.
+                    m_stopAbschluss = StopAbschluss{true, vAnalyseNummer, vPartieNummer};
+                } else {
+                    PTermAnalyseMain = false;
+                }
+            } else if (SchachMatt) {
+                PSpielEnde = true;
+                const int z = gv_zaehler_history;
+                const int n = (z + 1) / 2;
+                const QString zuege = QString::number(n);
+                const QString pattText = TFrmLgTexte::Text(561, "Patt Remis mit") + ' ' + zuege + ' ' +
+                                         TFrmLgTexte::Text(562, "Züge");
+                if (!PMenschAmZug) {
+                    gv_history.resize(z + 1);
+                    gv_max_history = z;
+                    HistoryEintrag& schluss = gv_history[z];
+                    schluss = HistoryEintrag{};
+                    schluss.Von = 0;
+                    QString text;
+                    if (Patt) {
+                        vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
+                        schluss.Status = ST_REMIS | ST_PATT;
+                        Meldung(false, true, pattText);
+                        ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
+                    } else {
+                        vPartiekopf.Ergebnis = gv_mensch_hat_weiss ? QStringLiteral("1-0") : QStringLiteral("0-1");
+                        schluss.Status = ST_MATT;
+                        text = TFrmLgTexte::Text(550, "Sie haben mit") + ' ' + zuege + ' ' +
+                               TFrmLgTexte::Text(551, "Zügen gewonnen!");
+                        Meldung(false, true, text);
+                        ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok,
+                                         text + '\r' + TFrmLgTexte::Text(552, "Glückwunsch!"));
+                    }
+                    gv_zaehler_history = static_cast<uint16_t>(z + 1);
+                } else if (Patt) {
+                    vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
+                    Meldung(false, true, pattText);
+                    ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
+                } else {
+                    const bool weissAmZug = FobenAmZug != gv_mensch_hat_weiss;
+                    vPartiekopf.Ergebnis = weissAmZug ? QStringLiteral("0-1") : QStringLiteral("1-0");
+                    const QString text = TFrmLgTexte::Text(553, "Sie haben mit") + ' ' + zuege + ' ' +
+                                         TFrmLgTexte::Text(554, "Zügen verloren!");
+                    Meldung(false, true, text);
+                    ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text);
+                }
+                PMenschAmZug = true;
+                KomponentenSetzen(0);
+            } else if (!PMenschAmZug && PspieltGegen != Spielmodus::MenschGegenMensch) {
+                StatusPanel(1)->setText(TTools::AnalyseKurz(PSpielinfo));
+                bewegeFigurComputer(0);
+            } else if (FVorschlagRechnen) {
+                const ZugEintrag& besterZug = gv_Zuege[0];
+                vVorschlagText = TFrmLgTexte::Text(532, "Vorschlag") + ' ' + TTools::FeldName(besterZug.Von) +
+                                 '-' + TTools::FeldName(besterZug.Nach);
+                if (MI_Vorschlag->isChecked()) {
+                    if (gv_zaehler_history >= gv_max_history) {
+                        FvorschlagSetzen = true;
+                        Meldung(false, true, vVorschlagText);
+                    } else {
+                        Meldung(false, false, vVorschlagText);
+                    }
+                    // In correspondence play the proposal also goes to the opponent once the
+                    // correspondence window exists.
+                    vVorschlagText.clear();
+                }
+                KomponentenSetzen(-1);
+            } else {
+                if (FormBrett != nullptr) {
+                    std::vector<BrettZugEintrag>& liste = FormBrett->ErlaubteZuege;
+                    liste.clear();
+                    for (int i = 0; i < gv_IdxZuege; ++i) {
+                        const ZugEintrag& zug = gv_Zuege[i];
+                        if ((zug.Status & ST_MATT) == 0) {
+                            liste.push_back(BrettZugEintrag{zug.Von, zug.Nach, zug.Status, QColor()});
+                        }
+                    }
+                    liste.push_back(BrettZugEintrag{});
+                    FormBrett->FeldStart = 0;
+                    FormBrett->PBrettMausAktiv = true;
+                }
+                // Against the UCI engine of the UCI dialog the position goes to that engine once
+                // the dialog exists.
+                if (PspieltGegen != Spielmodus::EngineGegenUci) {
+                    FStartVorschlag = 2;
+                }
+            }
+            gv_Hinweis.clear();
+        }
+        FVorschlagRechnen = false;
+    } catch (const std::exception& fehler) {
+        const QString text = "TFormMain.ThreadDone\r" + QString::fromLocal8Bit(fehler.what());
+        TraceEintrag(text);
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
+    }
+}

@@ -1,0 +1,140 @@
+// The move protocol, the message line, the trace log's window side and the clipboard copy.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QThread>
+
+#include "model/notation.h"
+#include "model/texte.h"
+#include "ui/formmain.h"
+#include "ui/protokollzeile.h"
+
+void TFormMain::Sink::Meldung(bool fehler, bool protokoll, const QString& text) {
+    // ::Meldung has traced the text already.
+    m_fenster->MeldungAnzeigen(fehler, protokoll, text);
+}
+
+void TFormMain::Sink::TraceProtokoll(const QString& text) {
+    TFormMain* fenster = m_fenster;
+    if (QThread::currentThread() == fenster->thread()) {
+        fenster->ProtokollZeile(text);
+    } else {
+        QMetaObject::invokeMethod(fenster, [fenster, text] { fenster->ProtokollZeile(text); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void TFormMain::TraceEintrag(const QString& text) {
+    ::TraceEintrag(text);
+}
+
+void TFormMain::Meldung(bool fehler, bool protokoll, const QString& text) {
+    ::TraceEintrag("Meldung: " + text);
+    MeldungAnzeigen(fehler, protokoll, text);
+}
+
+void TFormMain::MeldungAnzeigen(bool fehler, bool protokoll, const QString& text) {
+    const int zeilen = LB_Meldungen->count();
+    const bool schonDa = zeilen >= 2 && LB_Meldungen->item(zeilen - 1)->text() == text;
+    if (fehler) {
+        EditMeldung->setStyleSheet("QLineEdit { background-color: #FF0000; color: #FFFFFF; font-weight: bold; }");
+    } else {
+        EditMeldung->setStyleSheet(QString());
+    }
+    EditMeldung->setText(text);
+    if (protokoll && !text.isEmpty() && !schonDa && gv_zaehler_history >= gv_max_history) {
+        ProtokollZeile(text);
+    }
+}
+
+void TFormMain::ProtokollZeile(const QString& text) {
+    LB_Meldungen->addItem(text);
+    LB_Meldungen->setCurrentRow(LB_Meldungen->count() - 1);
+}
+
+void TFormMain::ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben) {
+    const ZugEintrag& zug = gv_Zuege[zugIndex];
+    const QString zeile = ZugZeile(halbzug, zug.Von, zug.Nach, zug.Status, figur, geschlagen, oben, gv_cfg.Sprache);
+    ProtokollZeile(zeile);
+    TraceEintrag(zeile);
+    if (halbzug >= 0) {
+        while (static_cast<int>(vProtokollIndex.size()) <= halbzug) {
+            vProtokollIndex.resize(vProtokollIndex.size() + 50, 0);
+        }
+        vProtokollIndex[halbzug] = LB_Meldungen->currentRow();
+    }
+
+    // The opening's code, once, with the first half-move that leaves the book.
+    const QString eco = vPartiekopf.ECO.text();
+    const int vorher = gv_zaehler_history - 1;
+    const bool buchzug = vorher >= 0 && vorher < static_cast<int>(gv_history.size()) &&
+                         (gv_history[vorher].Status & ST_BUCH) != 0;
+    if (v_ECO_Code_vorher != eco && gv_Eroeffnungsbuch.size() > 3 && gv_Eroeffnungsbuch[1] != 0 && !buchzug) {
+        ProtokollZeile("  " + TFrmLgTexte::Text(392, "Eröffnung (ECO-Code)") + " = " + eco);
+        v_ECO_Code_vorher = eco;
+    }
+
+    QString rochade;
+    if (gv_rochade_posG_offen != v_roch_posG_offen_vorh || gv_rochade_posK_offen != v_roch_posK_offen_vorh) {
+        rochade = TTools::RochadeText(true);
+    }
+    if (gv_rochade_negG_offen != v_roch_negG_offen_vorh || gv_rochade_negK_offen != v_roch_negK_offen_vorh) {
+        rochade = TTools::RochadeText(false);
+    }
+    if (!rochade.isEmpty()) {
+        ProtokollZeile("  " + rochade);
+    }
+    v_roch_posG_offen_vorh = gv_rochade_posG_offen;
+    v_roch_posK_offen_vorh = gv_rochade_posK_offen;
+    v_roch_negG_offen_vorh = gv_rochade_negG_offen;
+    v_roch_negK_offen_vorh = gv_rochade_negK_offen;
+}
+
+void TFormMain::ProtokollHistorie(bool seite) {
+    if (gv_max_history < 0 || gv_history.empty()) {
+        return;
+    }
+    bool oben = gv_history[0].Unten != 0 ? seite : !seite;
+    const int letzter = std::min(gv_max_history, static_cast<int>(gv_history.size()) - 1);
+    for (int i = 0; i <= letzter; ++i) {
+        const HistoryEintrag& eintrag = gv_history[i];
+        gv_Zuege[0].Von = eintrag.Von;
+        gv_Zuege[0].Nach = eintrag.Nach;
+        gv_Zuege[0].Status = eintrag.Status;
+        ZugProtokollieren(i, 0, eintrag.Figur, eintrag.Geschlagen, oben);
+        oben = !oben;
+    }
+    LB_Meldungen->setCurrentRow(0);
+    if (!vProtokollIndex.empty()) {
+        LB_Meldungen->setCurrentRow(vProtokollIndex[0]);
+    }
+}
+
+void TFormMain::MI_ClipboardClick() {
+    QString text;
+    for (int i = 0; i < LB_Meldungen->count(); ++i) {
+        text += LB_Meldungen->item(i)->text() + "\r\n";
+    }
+    QGuiApplication::clipboard()->setText(text);
+    Meldung(false, false, TFrmLgTexte::Text(516, "Protokoll in die Zwischenablage kopiert"));
+}
+
+// Stand-in until the hints window lands.
+void TFormMain::HinweiseZeigen() {
+    TraceEintrag("HinweiseZeigen");
+}
+
+bool TFormMain::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == LB_Meldungen && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->text() == QString(QChar(3)) ||
+            (taste->key() == Qt::Key_C && (taste->modifiers() & Qt::ControlModifier))) {
+            MI_ClipboardClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The move line of the protocol.
+
+#include <QString>
+
+#include <cstdint>
+
+// The line of a half-move (counted from 0) from its squares and status word, the moved piece,
+// the captured piece (0 none) and the side that moved (true = top), in the language sprache
+// (gv_cfg.Sprache). Square names follow gv_mensch_hat_weiss.
+QString ZugZeile(int halbzug, int von, int nach, uint16_t status, int figur, int geschlagen, bool oben,
+                 const QString& sprache);
+
+// The colour word of the move line: four letters in German, five characters with the blank in
+// French, otherwise the whole word.
+QString FarbWort(bool oben, const QString& sprache);
