@@ -280,8 +280,8 @@ public:
     int PzaehlerTiefe1 = 0;
     int PStartMenschBerechnung = 0;
     gt_Spielinfo PSpielinfo;
-    qint64 ZeitMensch = 0;    // milliseconds
-    qint64 ZeitComputer = 0;  // milliseconds
+    qint64 ZeitMensch = 0;     // milliseconds
+    qint64 ZeitComputer = 0;   // milliseconds
     QDateTime ZugStartzeit;
     bool PSpielEnde = false;
     int StartFelderFarbeZuruec = 0;
