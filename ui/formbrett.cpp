@@ -28,7 +28,7 @@ QPixmap startMarke() {
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(DelphiFarbe(0x204080), 2.5));
+    maler.setPen(QPen(DelphiFarbe(0x804020), 2.5));
     maler.setBrush(Qt::NoBrush);
     maler.drawEllipse(QRectF(3, 3, 10, 10));
     return bild;
@@ -45,7 +45,7 @@ QPixmap endMarke() {
     ecke.lineTo(15, 0);
     ecke.lineTo(0, 15);
     ecke.closeSubpath();
-    maler.fillPath(ecke, DelphiFarbe(0x204080));
+    maler.fillPath(ecke, DelphiFarbe(0x804020));
     return bild;
 }
 
