@@ -123,7 +123,8 @@ public:
     bool PruefeRemisMaterial(int& index);
     void PruefeWiederholung(int& index);
     void PruefeRemisAngebot();
-    // The board's choice of a move stops the running proposal; its result is dropped.
+    // The board's choice of a move cancels the proposal: a pending one does not start, a
+    // running one is stopped and its result dropped.
     void VorschlagAbbrechen();
     // The computer's move is being animated: the scheduler serves no analysis countdown.
     bool AnimationLaeuft() const { return m_animation.Aktiv; }

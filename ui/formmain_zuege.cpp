@@ -57,6 +57,8 @@ Antwort AntwortTest(bool gegner) {
 }  // namespace
 
 void TFormMain::VorschlagAbbrechen() {
+    // A proposal still to come would start in the tick that makes the move and hold it back.
+    FStartVorschlag = -1;
     if (!analyseLaeuft()) {
         return;
     }
