@@ -60,6 +60,9 @@ void TFormMain::ToolButton_ZugZurueckClick() {
             FormBrett->FigurenSetzen();
         }
     }
+    if (gv_zaehler_history == 0 && !gv_history.empty()) {
+        FobenAmZug = gv_history[0].Unten == 0;
+    }
     ZugStartzeit = QDateTime::currentDateTime();
     KomponentenSetzen(0);
     FMenschBaldMatt = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QThread>
@@ -363,6 +364,65 @@ TEST_F(VorschlagTest, ChoosingAMoveCancelsAProposalNotStartedYet) {
     takt();
     EXPECT_EQ(gv_zaehler_history, 1);
     EXPECT_EQ(LangerVorschlag::vorschlaege, 0);
+}
+
+// An analysis thread whose computer's calculation runs until it is stopped.
+class LangeRechnung : public TThrAnalyse {
+public:
+    using TThrAnalyse::TThrAnalyse;
+
+protected:
+    void Analysiere(AnalyseErgebnis& ergebnis) override {
+        if (m_auftrag.Stufe >= 1 && m_auftrag.Stufe != 3) {
+            for (int i = 0; i < 2000 && !Terminated(); ++i) {
+                QThread::msleep(5);
+            }
+        }
+        TThrAnalyse::Analysiere(ergebnis);
+    }
+};
+
+TEST_F(SpielTest, AStoppedComputerCalculationTakesThePersonsMoveBack) {
+    haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
+                              QObject* fenster) { return new LangeRechnung(auftrag, empfaenger, fenster); };
+    neuesSpiel(true, Spielmodus::EigeneEngine);
+    const Stellung start = gv_Stellung;
+    ziehe("g1f3");
+    EXPECT_EQ(haupt->FStartComputerBerechnug, 2);
+    haupt->Timer_ZugAutoTimer();
+    haupt->Timer_ZugAutoTimer();
+    ASSERT_TRUE(haupt->analyseLaeuft());
+    QColor alt;
+    brett->FeldFaerben(feld("e8", true), Brett::Schachfarbe, brett->MarkSchach.Farbe);
+    brett->MarkSchach.Feld = static_cast<int16_t>(feld("e8", true));
+
+    haupt->analyseBeenden("ToolButton_StopClick");
+    ASSERT_TRUE(haupt->AnalyseEndeAbwarten(20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gv_zaehler_history, 0);
+    EXPECT_EQ(gv_Stellung, start);
+    EXPECT_EQ(brett->MarkSchach.Feld, 0);
+    EXPECT_EQ(brett->Feldfarbe(feld("e8", true)), Brett::Grundfarbe(feld("e8", true)));
+    EXPECT_TRUE(gv_rochade_negK_offen);
+    EXPECT_EQ(haupt->PStartMenschBerechnung, 2);
+    // The person is to move again in the position before the move.
+    ASSERT_TRUE(warteAufZug());
+    EXPECT_EQ(Brett::ListenEnde(brett->ErlaubteZuege), 20);
+    EXPECT_TRUE(haupt->PMenschAmZug);
+    EXPECT_FALSE(haupt->FobenAmZug);
+}
+
+TEST_F(SpielTest, TheBoardsKeysGoToTheMainWindowWhileItIsVisible) {
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(brett.get(), &taste);
+    EXPECT_TRUE(
+        TraceLog::instanz().kopie().first().endsWith("TasteAusfuehren " + QString::number(Qt::Key_Left)));
+    haupt->hide();
+    QKeyEvent zweite(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(brett.get(), &zweite);
+    EXPECT_FALSE(
+        TraceLog::instanz().kopie().join('|').contains("TasteAusfuehren " + QString::number(Qt::Key_Right)));
 }
 
 }  // namespace
