@@ -34,6 +34,7 @@ AnalyseSettings AnalyseSettings::fromConfig() {
     s.StartEnde = gv_cfg.StartEnde;
     s.Eroeffnung = gv_cfg.Eroeffnung;
     s.Zufall = gv_cfg.Zufall;
+    s.ErsterZugWs = gv_cfg.ErsterZugWs;
     s.HtmlWertetab = gv_cfg.HTML_Wertetab;
     return s;
 }

@@ -15,7 +15,9 @@
 #include "engine/suchtypen.h"
 #include "model/declsch.h"
 
+class BewertungsSeite;
 class HashTabelle;
+class RandomSource;
 class TTiefe;
 
 // The configuration values an analysis reads, copied when it is created so that the analysis
@@ -27,6 +29,7 @@ struct AnalyseSettings {
     int StartEnde = 6;          // "End of start phase"
     bool Eroeffnung = true;     // "Opening request"
     int Zufall = 100;           // "Random"
+    QString ErsterZugWs = "x";  // "Opening draw"
     bool HtmlWertetab = false;  // "HTML evaluation table"
 
     static AnalyseSettings fromConfig();  // from gv_cfg
@@ -74,6 +77,12 @@ public:
     std::mutex* ErgebnisSperre = &eigeneErgebnisSperre;
     // Root moves finished by the pool (the progress bar of the main window); by default its own.
     std::atomic<int>* ZaehlerTiefe1 = &eigenerZaehler;
+    // The writers of the evaluation page; null: StandardBewertungsSeite().
+    BewertungsSeite* Seite = nullptr;
+    // The source of the evaluation's chance; null: EngineRandom().
+    RandomSource* Zufallsquelle = nullptr;
+    // Milliseconds the last evaluation table took (by the engine's clock), for the bench.
+    int64_t ZeitBewertung = 0;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:
     // failures are traced only.
     std::function<void(const QString&)> ReportFailure;
@@ -100,7 +109,9 @@ public:
     int BerechneAusgangslage(int beruecksichtigt);
     // Stand-in until the book lookup lands: never finds a book move.
     bool Eroeffnungsbuch(bool seite);
-    // Stand-in until the evaluation terms land: adds nothing and writes no page.
+    // Evaluates every root move statically, adds each move's term sum to its score (mate
+    // scores excepted) and writes the evaluation page; fills the shield lists and Felder of the
+    // summary and may clear KoenigAnRand.
     void Bewertungstabelle(bool seite, int stufe);
 
     // The pool: one worker per root move, at most "Multi thread" at once.

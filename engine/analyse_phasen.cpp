@@ -47,7 +47,8 @@ int16_t WertPlusSumme(int16_t wert, int summe) {
     if (wert >= 18000 || wert <= -18000) {
         return wert;  // mate values take no terms
     }
-    return static_cast<int16_t>(std::clamp(wert + summe, -17999, 17999));
+    // In 64 bits: a sum near the 32-bit limits must not wrap before the clamp.
+    return static_cast<int16_t>(std::clamp<int64_t>(int64_t{wert} + summe, -17999, 17999));
 }
 
 void TAnalyse::AnaMain2(bool seite) {
@@ -193,13 +194,6 @@ int TAnalyse::BerechneAusgangslage(int beruecksichtigt) {
 bool TAnalyse::Eroeffnungsbuch(bool seite) {
     (void)seite;
     return false;
-}
-
-// Stand-in: the evaluation terms and their table replace it; each move's sum is then added
-// with WertPlusSumme.
-void TAnalyse::Bewertungstabelle(bool seite, int stufe) {
-    (void)seite;
-    (void)stufe;
 }
 
 void TAnalyse::Run(const std::function<void()>& beforeDeepRun) {

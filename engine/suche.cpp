@@ -90,7 +90,8 @@ void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bo
         int besterSchlechter = -9000;
         int schleifenEnde = ende;
         const int zeilenEnde = MaxTiefe > p ? MaxTiefe : p;
-        SuchZeilenEintrag gesichert[MaxHalbzuege];
+        // The best line below this node so far; one buffer per ply, so nothing is cleared per node.
+        std::array<SuchZeilenEintrag, MaxHalbzuege>& gesichert = gesicherteZeilen[p];
 
         for (int i = erste; i < schleifenEnde && !Abbruch->load(std::memory_order_relaxed); ++i) {
             ZugEintrag& zug = Zuege[i];

@@ -25,8 +25,14 @@ int TTiefe::PruefeBedrohung(bool seite, int ersterIndex, int vorzugIndex) {
         const bool uebersprungen = koenigSchlagbar || keinAusweg;
         int gefahr = 0;
         if (!uebersprungen) {
+            // The exchange on a square wins at most its piece plus the two shield terms: a square
+            // that cannot beat the largest exposure so far is not evaluated.
+            const int schildBetrag = 2 * std::abs(Gewicht(21) / 2);
             for (int j = ende; j < AnzahlZuege; ++j) {
                 const int ziel = Zuege[j].Nach;
+                if (std::abs(Stellung[ziel]) + schildBetrag <= gefahr) {
+                    continue;
+                }
                 int g = GegnerMaxWert(ziel);
                 if (ziel == nach) {
                     g -= std::abs(geschlagen);

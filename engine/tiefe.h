@@ -2,6 +2,7 @@
 // The search engine of one search: the board engine plus the fixed-depth negamax search with its
 // captures-only plies, tactical terms, threat test, statistics and best line.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -63,6 +64,9 @@ public:
     bool StellungsSchluessel(HashEintrag& schluessel) const;
 
 private:
+    // Per ply of the node: the best line below it, saved while its moves are searched.
+    std::array<std::array<SuchZeilenEintrag, MaxHalbzuege>, MaxHalbzuege + 1> gesicherteZeilen{};
+
     int hashNachschlagen(HashEintrag& schluessel, int distanz);
     void hashSpeichern(HashEintrag& schluessel, int distanz, int wert);
 };

@@ -64,25 +64,41 @@ namespace {
 
 // The attackers and defenders bearing on one square, grouped by direction: pieces behind each
 // other on one line form one group in order of distance; every knight is a group of its own.
+// Left uninitialised: only the entries and groups written so far are read.
 struct Exchange {
     // A ray holds at most 7 squares, all rays from a square at most 27; 8 knights.
     static constexpr int MaxGroups = 16;
     static constexpr int MaxEntries = 27 + 8;
-    std::array<int16_t, MaxEntries> codes{};
-    std::array<int, MaxGroups> front{};  // index of the group's current front piece
-    std::array<int, MaxGroups> end{};    // one past the group's last piece
+    std::array<int16_t, MaxEntries> codes;
+    std::array<int, MaxGroups> front;  // index of the group's current front piece
+    std::array<int, MaxGroups> end;    // one past the group's last piece
     int groups = 0;
     int entries = 0;
 
-    void openGroup() { front[groups] = end[groups] = entries; }
-    void add(int code) { codes[entries++] = static_cast<int16_t>(code); }
-    void closeGroup() {
-        end[groups] = entries;
-        if (entries > front[groups]) {
+    // Closes the group of the entries from `start` on, when there are any.
+    void closeGroup(int start) {
+        if (entries > start) {
+            front[groups] = start;
+            end[groups] = entries;
             ++groups;
         }
     }
-    bool hasFront(int g) const { return front[g] < end[g]; }
+    // The group whose front piece belongs to the side and is the least valuable, the first of
+    // equal ones; -1 when the side has no front piece.
+    int leastFront(bool top) const {
+        int chosen = -1;
+        int chosenValue = 0;
+        for (int g = 0; g < groups; ++g) {
+            if (front[g] < end[g]) {
+                const int code = codes[front[g]];
+                if ((code > 0) == top && (chosen < 0 || std::abs(code) < chosenValue)) {
+                    chosen = g;
+                    chosenValue = std::abs(code);
+                }
+            }
+        }
+        return chosen;
+    }
 };
 
 }  // namespace
@@ -102,43 +118,61 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
     Exchange ex;
     for (int j = 0; j < 8; ++j) {
         const int d = gc_AlleRichtungen[j];
-        ex.openGroup();
-        for (int s = feld + d;; s += d) {
+        const bool diagonal = j >= 4;
+        const int start = ex.entries;
+        int s = feld + d;
+        while (Stellung[s] == LEER) {
+            s += d;
+        }
+        bool first = s == feld + d;
+        for (;;) {
             const int code = Stellung[s];
-            if (code == LEER) {
-                continue;
-            }
-            if (code == RAND) {
-                break;
-            }
-            const int kind = std::abs(code);
-            const bool first = s == feld + d;
             bool recorded = false;
-            if (kind == DAME || (kind == TURM && j < 4) || (kind == LAEUFER && j >= 4) ||
-                (kind == KOENIG && first)) {
-                recorded = true;
-            } else if (kind == BAUER && j >= 4 && first && (code > 0 ? d < 0 : d > 0)) {
-                recorded = true;
-                if (inShield(schildA, s)) {
-                    correction = -(w / 2);
-                }
-                if (inShield(schildB, s)) {
-                    correction = w / 2;
-                }
+            switch (std::abs(code)) {
+                case DAME:
+                    recorded = true;
+                    break;
+                case TURM:
+                    recorded = !diagonal;
+                    break;
+                case LAEUFER:
+                    recorded = diagonal;
+                    break;
+                case KOENIG:
+                    recorded = first;
+                    break;
+                case BAUER:
+                    recorded = diagonal && first && (code > 0 ? d < 0 : d > 0);
+                    if (recorded) {
+                        if (inShield(schildA, s)) {
+                            correction = -(w / 2);
+                        }
+                        if (inShield(schildB, s)) {
+                            correction = w / 2;
+                        }
+                    }
+                    break;
+                default:
+                    break;  // the frame, a knight, or a piece that does not bear on the square
             }
             if (!recorded) {
-                break;  // a knight or a piece that does not bear on the square
+                break;
             }
-            ex.add(code);
+            ex.codes[ex.entries++] = static_cast<int16_t>(code);
+            first = false;
+            s += d;
+            while (Stellung[s] == LEER) {
+                s += d;
+            }
         }
-        ex.closeGroup();
+        ex.closeGroup(start);
     }
     for (int k = 8; k < 16; ++k) {
         const int code = Stellung[feld + gc_AlleRichtungen[k]];
         if (std::abs(code) == SPRINGER) {
-            ex.openGroup();
-            ex.add(code);
-            ex.closeGroup();
+            const int start = ex.entries;
+            ex.codes[ex.entries++] = static_cast<int16_t>(code);
+            ex.closeGroup(start);
         }
     }
 
@@ -147,20 +181,8 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
     bool topToMove = capturerTop;
     int current = t;
     int gain = 0;
-    bool goOn = true;
-    while (goOn) {
-        int chosen = -1;
-        int chosenValue = 0;
-        for (int g = 0; g < ex.groups; ++g) {
-            if (!ex.hasFront(g)) {
-                continue;
-            }
-            const int code = ex.codes[ex.front[g]];
-            if ((code > 0) == topToMove && (chosen < 0 || std::abs(code) < chosenValue)) {
-                chosen = g;
-                chosenValue = std::abs(code);
-            }
-        }
+    int chosen = ex.leastFront(topToMove);
+    for (;;) {
         topToMove = !topToMove;
         if (chosen >= 0) {
             // The side that just moved took the current piece.
@@ -174,9 +196,10 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
         } else {
             current = 0;
         }
-        goOn = false;
-        for (int g = 0; g < ex.groups && !goOn; ++g) {
-            goOn = ex.hasFront(g) && (ex.codes[ex.front[g]] > 0) == topToMove;
+        // The exchange goes on while the side now to take has a front piece.
+        chosen = ex.leastFront(topToMove);
+        if (chosen < 0) {
+            break;
         }
     }
 

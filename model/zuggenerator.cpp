@@ -54,11 +54,13 @@ void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFel
     }
 
     for (int feld = 21; feld <= 98; ++feld) {
-        const int code = Stellung[feld];
-        if (code == LEER || code == RAND || (code > 0) != seite) {
+        // Own pieces are positive after the sign; empty squares, the frame and the other side's
+        // pieces are below a pawn.
+        const int art = Stellung[feld] * genSign;
+        if (art < BAUER) {
             continue;
         }
-        switch (code * genSign) {
+        switch (art) {
             case BAUER:
                 ZuegeBauer(feld);
                 break;
@@ -143,6 +145,33 @@ void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
     zug->Status = status;
 }
 
+namespace {
+
+// The line step from square a towards square b, 0 when they share no line.
+int linienSchritt(int a, int b) {
+    const int dr = b / 10 - a / 10;
+    const int dc = b % 10 - a % 10;
+    if (dr == 0) {
+        return dc > 0 ? 1 : -1;
+    }
+    if (dc == 0) {
+        return dr > 0 ? 10 : -10;
+    }
+    if (dr == dc) {
+        return dr > 0 ? 11 : -11;
+    }
+    if (dr == -dc) {
+        return dr > 0 ? 9 : -9;
+    }
+    return 0;
+}
+
+bool diagonal(int schritt) {
+    return schritt == 9 || schritt == -9 || schritt == 11 || schritt == -11;
+}
+
+}  // namespace
+
 // Does the move give check? A promotion is tested as a queen; an en-passant pawn stays on the
 // board; a castling rook already stands on its new square.
 bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
@@ -150,10 +179,73 @@ bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
     const int ziel = Stellung[nach];
     Stellung[nach] = (status & ST_WANDLUNG) ? genSign * DAME : stueck;
     Stellung[von] = LEER;
-    const bool schach = FeldAngegriffen(genSide, genEnemyKing);
+    // Castling moves the rook too: the whole attack test.
+    const bool schach =
+        (status & ST_ROCHADE) ? FeldAngegriffen(genSide, genEnemyKing) : SchachNachZug(von, nach);
     Stellung[von] = stueck;
     Stellung[nach] = ziel;
     return schach;
+}
+
+// The attack test of the enemy king after a move already made on the board. The generator
+// starts only when no piece of the side attacks that king, so only the moved piece and a line
+// opened through its from-square can attack it now.
+bool TTiefeBrett::SchachNachZug(int von, int nach) const {
+    const int k = genEnemyKing;
+    if (!istBrettFeld(k)) {
+        return false;
+    }
+    const int art = Stellung[nach] * genSign;
+    const int diff = k - nach;
+    switch (art) {
+        case SPRINGER:
+            for (int schritt : gc_SpringerSchritte) {
+                if (diff == schritt) {
+                    return true;
+                }
+            }
+            break;
+        case BAUER:
+            if (genSide ? (diff == 9 || diff == 11) : (diff == -9 || diff == -11)) {
+                return true;
+            }
+            break;
+        case KOENIG:
+            // Only a move next to the other king, which the search then finds illegal.
+            for (int schritt : gc_Richtungen) {
+                if (diff == schritt) {
+                    return true;
+                }
+            }
+            break;
+        default: {
+            const int d = linienSchritt(nach, k);
+            if (d != 0 && (art == DAME || (art == TURM) != diagonal(d))) {
+                int s = nach + d;
+                while (s != k && Stellung[s] == LEER) {
+                    s += d;
+                }
+                if (s == k) {
+                    return true;
+                }
+            }
+            break;
+        }
+    }
+    const int d = linienSchritt(k, von);
+    if (d == 0) {
+        return false;
+    }
+    int s = k + d;
+    while (Stellung[s] == LEER) {
+        s += d;
+    }
+    const int code = Stellung[s];
+    if (code == RAND || (code > 0) != genSide) {
+        return false;
+    }
+    const int entdeckt = code * genSign;
+    return entdeckt == DAME || (entdeckt == TURM && !diagonal(d)) || (entdeckt == LAEUFER && diagonal(d));
 }
 
 // The squares on which a move answers the check: each checking line piece with the squares
@@ -250,9 +342,9 @@ void TTiefeBrett::ZuegeBauer(int feld) {
     if (genPly > 2) {
         basis /= 2;
     }
-    if (Stellung[feld + richtung] == LEER) {
+    if (Stellung[feld + richtung] == LEER && (status != 0 || ruhigeZuegeNoetig())) {
         ZugHinzufuegen(feld, feld + richtung, basis, status);
-        if (doppelschritt && Stellung[feld + 2 * richtung] == LEER) {
+        if (doppelschritt && Stellung[feld + 2 * richtung] == LEER && ruhigeZuegeNoetig()) {
             ZugHinzufuegen(feld, feld + 2 * richtung, 0, status);
         }
     }
@@ -273,16 +365,20 @@ void TTiefeBrett::ZuegeBauer(int feld) {
 void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
     for (int i = erste; i <= letzte; ++i) {
         const int d = gc_Richtungen[i];
-        for (int s = feld + d;; s += d) {
-            const int ziel = Stellung[s];
-            if (ziel == LEER) {
+        int s = feld + d;
+        if (ruhigeZuegeNoetig()) {
+            while (Stellung[s] == LEER) {
                 ZugHinzufuegen(feld, s, 0, 0);
-                continue;
+                s += d;
             }
-            if (ziel != RAND && (ziel > 0) != genSide) {
-                ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+        } else {
+            while (Stellung[s] == LEER) {
+                s += d;
             }
-            break;
+        }
+        const int ziel = Stellung[s];
+        if (ziel != RAND && (ziel > 0) != genSide) {
+            ZugHinzufuegen(feld, s, std::abs(ziel), 0);
         }
     }
 }
@@ -292,7 +388,9 @@ void TTiefeBrett::ZuegeSpringer(int feld) {
         const int s = feld + schritt;
         const int ziel = Stellung[s];
         if (ziel == LEER) {
-            ZugHinzufuegen(feld, s, 0, 0);
+            if (ruhigeZuegeNoetig()) {
+                ZugHinzufuegen(feld, s, 0, 0);
+            }
         } else if (ziel != RAND && (ziel > 0) != genSide) {
             ZugHinzufuegen(feld, s, std::abs(ziel), 0);
         }
@@ -304,7 +402,9 @@ void TTiefeBrett::ZuegeKoenig(int feld) {
         const int s = feld + schritt;
         const int ziel = Stellung[s];
         if (ziel == LEER) {
-            ZugHinzufuegen(feld, s, 0, 0);
+            if (ruhigeZuegeNoetig()) {
+                ZugHinzufuegen(feld, s, 0, 0);
+            }
         } else if (ziel != RAND && (ziel > 0) != genSide) {
             ZugHinzufuegen(feld, s, std::abs(ziel), 0);
         }

@@ -61,8 +61,7 @@ AnzeigeZustand AnzeigeRegeln(const AnzeigeStand& s) {
     z.MenschUci = !s.FenStart;
 
     // Stop stays off while the external engine is to move: it has no stop of its own yet.
-    z.Stop = s.AutoLauf ||
-             (!s.MenschAmZug && modus != Fernschach && modus != MenschGegenUci);
+    z.Stop = s.AutoLauf || (!s.MenschAmZug && modus != Fernschach && modus != MenschGegenUci);
 
     if (s.Zaehler <= s.MaxHistory && !z.Stop) {
         z.Vor = true;

@@ -29,15 +29,15 @@ struct AnzeigeStand {
     bool Schnappschuss = false;
     bool RemisMoeglich = false;
     int RemisHinweisZug = 0;
-    bool VorschlagWartet = false;  // vVorschlagText is not empty
-    bool VorschlagSetzen = false;  // FvorschlagSetzen
-    int Zaehler = 0;               // gv_zaehler_history
-    int MaxHistory = -1;           // gv_max_history
-    bool LetzterHalbzugBuch = false;      // the half-move before the current point is a book move
-    bool EinzigerHalbzugUnten = false;    // the first half-move was made by the bottom side
-    QString BuchEcoFortsetzung;           // the book's second ECO slot; empty when the book lacks it
-    bool FenStart = false;                // the game header holds a start position
-    bool MenschMenschAn = true;           // MI_MenschMensch is enabled now
+    bool VorschlagWartet = false;       // vVorschlagText is not empty
+    bool VorschlagSetzen = false;       // FvorschlagSetzen
+    int Zaehler = 0;                    // gv_zaehler_history
+    int MaxHistory = -1;                // gv_max_history
+    bool LetzterHalbzugBuch = false;    // the half-move before the current point is a book move
+    bool EinzigerHalbzugUnten = false;  // the first half-move was made by the bottom side
+    QString BuchEcoFortsetzung;         // the book's second ECO slot; empty when the book lacks it
+    bool FenStart = false;              // the game header holds a start position
+    bool MenschMenschAn = true;         // MI_MenschMensch is enabled now
     int UciZeit = 1000;
     int BerechneteZuege = 0;  // PBerechneteZuege, in thousands
     int Rechenzeit = 0;       // the argument: ms of the computer's move, 0 clear, -1 leave
@@ -45,7 +45,7 @@ struct AnzeigeStand {
 
 struct AnzeigeZustand {
     bool FortschrittSichtbar = false;
-    int StufeHaken = 0;        // level item with the check mark, 0 none
+    int StufeHaken = 0;          // level item with the check mark, 0 none
     int FigurentauschText = 74;  // text id of MI_Figurentausch's caption
     bool Speichern = false;
     bool EroeffnungAnsehen = false;
@@ -58,11 +58,11 @@ struct AnzeigeZustand {
     bool MenschMensch = false;
     bool MenschUci = false;
     bool Stop = false;
-    bool Vor = false;        // ToolButton_ZugVor
-    bool BisEnde = false;    // ToolButton_Ende, AndasEnde1, MI_AndasEnde1
-    bool Zurueck = false;    // ToolButton_ZugZurueck, ToolButton_Anfang, AndenAnfang1, MI_AndenAnfang1
-    bool Vorschlag = false;  // ToolButton_Vorschlag
-    bool Remis = false;      // MI_RemisVorschlag, ToolButton_Remis
+    bool Vor = false;           // ToolButton_ZugVor
+    bool BisEnde = false;       // ToolButton_Ende, AndasEnde1, MI_AndasEnde1
+    bool Zurueck = false;       // ToolButton_ZugZurueck, ToolButton_Anfang, AndenAnfang1, MI_AndenAnfang1
+    bool Vorschlag = false;     // ToolButton_Vorschlag
+    bool Remis = false;         // MI_RemisVorschlag, ToolButton_Remis
     bool RemisHinweis = false;  // show the draw hint now and remember the half-move count
     // Status panels; a panel without value is left as it is.
     std::array<std::optional<QString>, 5> Panels;

@@ -281,8 +281,8 @@ public:
     int PzaehlerTiefe1 = 0;
     int PStartMenschBerechnung = 0;
     gt_Spielinfo PSpielinfo;
-    qint64 ZeitMensch = 0;     // milliseconds
-    qint64 ZeitComputer = 0;   // milliseconds
+    qint64 ZeitMensch = 0;    // milliseconds
+    qint64 ZeitComputer = 0;  // milliseconds
     QDateTime ZugStartzeit;
     bool PSpielEnde = false;
     int StartFelderFarbeZuruec = 0;
@@ -332,8 +332,9 @@ private:
     std::array<QLabel*, 5> m_panels{};
     bool m_texteGeladen = false;
     bool m_ticksVonHand = false;
-    bool m_endet = false;       // the exit sequence has run
-    bool m_terminiert = false;  // the exit's last tick has come
+    bool m_endet = false;         // the exit sequence has run
+    bool m_terminiert = false;    // the exit's last tick has come
+    quint64 m_analysePartie = 0;  // the game the running request was started for
     // A stopped computer calculation whose take-back waits for its thread's end.
     struct StopAbschluss {
         bool Aktiv = false;

@@ -17,6 +17,7 @@
 void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld) {
     AnalyseAuftrag auftrag;
     auftrag.Nummer = ++vAnalyseNummer;
+    m_analysePartie = vPartieNummer;
     auftrag.Stellung = gv_Stellung;
     auftrag.EPFeld = epFeld;
     auftrag.Stufe = stufe;
@@ -32,8 +33,9 @@ void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, i
     PzaehlerTiefe1 = 0;
     TThrAnalyse* thread = AnalyseFabrik(auftrag, this, this);
     PThrAnalyse = thread;
-    connect(thread, &QThread::finished, this, [this, thread] { AnalyseThreadFertig(thread); },
-            Qt::QueuedConnection);
+    connect(
+        thread, &QThread::finished, this, [this, thread] { AnalyseThreadFertig(thread); },
+        Qt::QueuedConnection);
     thread->start();
 }
 
@@ -74,7 +76,8 @@ void TFormMain::zuegeComp_berechnen(int epFeld) {
 }
 
 void TFormMain::SetzeErgebnis(const AnalyseErgebnis& ergebnis) {
-    if (ergebnis.Nummer != vAnalyseNummer || PTermAnalyseMain || m_endet) {
+    if (ergebnis.Nummer != vAnalyseNummer || m_analysePartie != vPartieNummer || PTermAnalyseMain ||
+        m_endet) {
         TraceEintrag("SetzeErgebnis dropped, request " + QString::number(ergebnis.Nummer));
         return;
     }
@@ -94,8 +97,11 @@ void TFormMain::SetzeErgebnis(const AnalyseErgebnis& ergebnis) {
 }
 
 void TFormMain::ExecuteEnde(quint64 nummer) {
-    if (nummer != vAnalyseNummer) {
+    if (nummer != vAnalyseNummer || m_analysePartie != vPartieNummer) {
+        // Outdated, or the game is no longer the one it was started for.
         TraceEintrag("ThreadDone dropped, request " + QString::number(nummer));
+        PTermAnalyseMain = false;
+        FVorschlagRechnen = false;
         return;
     }
     ThreadDone();
@@ -154,7 +160,7 @@ void TFormMain::ThreadDone() {
             if (PTermAnalyseMain) {
                 if (!PMenschAmZug) {
                     // Done when the thread has ended: no move is taken back while it runs.
-                    m_stopAbschluss = StopAbschluss{true, vAnalyseNummer, vPartieNummer};
+                    m_stopAbschluss = StopAbschluss{true, vAnalyseNummer, m_analysePartie};
                 } else {
                     PTermAnalyseMain = false;
                 }
@@ -178,7 +184,8 @@ void TFormMain::ThreadDone() {
                         Meldung(false, true, pattText);
                         ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
                     } else {
-                        vPartiekopf.Ergebnis = gv_mensch_hat_weiss ? QStringLiteral("1-0") : QStringLiteral("0-1");
+                        vPartiekopf.Ergebnis =
+                            gv_mensch_hat_weiss ? QStringLiteral("1-0") : QStringLiteral("0-1");
                         schluss.Status = ST_MATT;
                         text = TFrmLgTexte::Text(550, "Sie haben mit") + ' ' + zuege + ' ' +
                                TFrmLgTexte::Text(551, "Zügen gewonnen!");

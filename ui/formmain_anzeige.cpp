@@ -36,7 +36,8 @@ AnzeigeStand TFormMain::Anzeigestand(int zeit) const {
     s.EinzigerHalbzugUnten = eintraege > 0 && gv_history[0].Unten != 0;
     // The book's second ECO slot, only when the book holds it.
     if (gv_Eroeffnungsbuch.size() >= 7) {
-        s.BuchEcoFortsetzung = QString::fromLatin1(reinterpret_cast<const char*>(gv_Eroeffnungsbuch.data()) + 4, 3);
+        s.BuchEcoFortsetzung =
+            QString::fromLatin1(reinterpret_cast<const char*>(gv_Eroeffnungsbuch.data()) + 4, 3);
         s.BuchEcoFortsetzung.remove(QChar(0));
     }
     s.FenStart = !vPartiekopf.FEN.isEmpty();

@@ -22,8 +22,8 @@ void TFormMain::Sink::TraceProtokoll(const QString& text) {
     if (QThread::currentThread() == fenster->thread()) {
         fenster->ProtokollZeile(text);
     } else {
-        QMetaObject::invokeMethod(fenster, [fenster, text] { fenster->ProtokollZeile(text); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            fenster, [fenster, text] { fenster->ProtokollZeile(text); }, Qt::QueuedConnection);
     }
 }
 
@@ -40,7 +40,8 @@ void TFormMain::MeldungAnzeigen(bool fehler, bool protokoll, const QString& text
     const int zeilen = LB_Meldungen->count();
     const bool schonDa = zeilen >= 2 && LB_Meldungen->item(zeilen - 1)->text() == text;
     if (fehler) {
-        EditMeldung->setStyleSheet("QLineEdit { background-color: #FF0000; color: #FFFFFF; font-weight: bold; }");
+        EditMeldung->setStyleSheet(
+            "QLineEdit { background-color: #FF0000; color: #FFFFFF; font-weight: bold; }");
     } else {
         EditMeldung->setStyleSheet(QString());
     }
@@ -57,7 +58,8 @@ void TFormMain::ProtokollZeile(const QString& text) {
 
 void TFormMain::ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben) {
     const ZugEintrag& zug = gv_Zuege[zugIndex];
-    const QString zeile = ZugZeile(halbzug, zug.Von, zug.Nach, zug.Status, figur, geschlagen, oben, gv_cfg.Sprache);
+    const QString zeile =
+        ZugZeile(halbzug, zug.Von, zug.Nach, zug.Status, figur, geschlagen, oben, gv_cfg.Sprache);
     ProtokollZeile(zeile);
     TraceEintrag(zeile);
     if (halbzug >= 0) {

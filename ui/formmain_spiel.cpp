@@ -158,9 +158,9 @@ void TFormMain::SpielInitialisieren() {
     vVorschlagText.clear();
     FvorschlagSetzen = false;
     ZugAutoZaehler = 0;
-    for (int* feld : {&PStartMenschBerechnung, &FStartComputerBerechnug, &FStartSetzeFigur, &FStartFigurentausch,
-                      &FStartTerminate, &FStartSpielSpeichern, &FStartSpielLaden, &StartFelderFarbeZuruec,
-                      &FStartMarkStartZiel}) {
+    for (int* feld : {&PStartMenschBerechnung, &FStartComputerBerechnug, &FStartSetzeFigur,
+                      &FStartFigurentausch, &FStartTerminate, &FStartSpielSpeichern, &FStartSpielLaden,
+                      &StartFelderFarbeZuruec, &FStartMarkStartZiel}) {
         *feld = -1;
     }
     FMenschBaldMatt = false;
@@ -176,8 +176,9 @@ void TFormMain::SpielInitialisieren() {
                        gv_cfg.Fehlermeldung + "  " + konfigPfad);
     }
     if (gv_cfg.Syntaxfehler > 0) {
-        ProtokollZeile(text(361, "Fehler in Konfig-Datei. Zeile:") + ' ' + QString::number(gv_cfg.Syntaxfehler) +
-                       ' ' + text(362, "Korrigiere oder lösche") + "  " + konfigPfad);
+        ProtokollZeile(text(361, "Fehler in Konfig-Datei. Zeile:") + ' ' +
+                       QString::number(gv_cfg.Syntaxfehler) + ' ' + text(362, "Korrigiere oder lösche") +
+                       "  " + konfigPfad);
     }
     if (gv_cfg.HTML_Wertetab) {
         ProtokollZeile(text(370, "Bewertungstabelle wird erstellt in:") + "  " +

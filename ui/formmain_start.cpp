@@ -207,9 +207,9 @@ void TFormMain::FormShow() {
             vPartiekopf.Ereignis = TFrmLgTexte::Text(800, "Figuren gesetzt");
             const bool untenAmZug = PsetzeFigurErgebnis == 2;
             FobenAmZug = !untenAmZug;
-            vPartiekopf.FEN = TTools::FenSchreiben(
-                gv_mensch_hat_weiss, untenAmZug, 0, gv_rochade_negK_offen, gv_rochade_negG_offen,
-                gv_rochade_posK_offen, gv_rochade_posG_offen, untenAmZug == gv_mensch_hat_weiss);
+            vPartiekopf.FEN = TTools::FenSchreiben(gv_mensch_hat_weiss, untenAmZug, 0, gv_rochade_negK_offen,
+                                                   gv_rochade_negG_offen, gv_rochade_posK_offen,
+                                                   gv_rochade_posG_offen, untenAmZug == gv_mensch_hat_weiss);
             if (untenAmZug || PspieltGegen == Spielmodus::MenschGegenMensch) {
                 PStartMenschBerechnung = 2;
             } else {
@@ -239,10 +239,11 @@ void TFormMain::MI_BeendenClick() {
     if (PFormFern && PFormFern->isVisible()) {
         PFormFern->close();
     }
-    const QPoint brett = FormBrett != nullptr ? FormBrett->pos() : QPoint(gv_cfg.Fenster2_X, gv_cfg.Fenster2_Y);
-    if (pos().x() != gv_cfg.Fenster1_X || pos().y() != gv_cfg.Fenster1_Y || width() != gv_cfg.Fenster1_Breite ||
-        height() != gv_cfg.Fenster1_Hoehe || brett.x() != gv_cfg.Fenster2_X || brett.y() != gv_cfg.Fenster2_Y ||
-        bKonfigGeaendert) {
+    const QPoint brett =
+        FormBrett != nullptr ? FormBrett->pos() : QPoint(gv_cfg.Fenster2_X, gv_cfg.Fenster2_Y);
+    if (pos().x() != gv_cfg.Fenster1_X || pos().y() != gv_cfg.Fenster1_Y ||
+        width() != gv_cfg.Fenster1_Breite || height() != gv_cfg.Fenster1_Hoehe ||
+        brett.x() != gv_cfg.Fenster2_X || brett.y() != gv_cfg.Fenster2_Y || bKonfigGeaendert) {
         gv_cfg.Fenster1_X = pos().x();
         gv_cfg.Fenster1_Y = pos().y();
         gv_cfg.Fenster1_Breite = width();

@@ -98,9 +98,9 @@ void TFormMain::Timer_ZugAutoTimer() {
             PMI_UCIClick();
         }
         const qint64 minuten = seitZugstart / 60000 % 60;
-        const bool ohneSchlagen =
-            gv_zaehler_history >= 1 && gv_zaehler_history - 1 < static_cast<int>(gv_history.size()) &&
-            gv_history[gv_zaehler_history - 1].Geschlagen == 0;
+        const bool ohneSchlagen = gv_zaehler_history >= 1 &&
+                                  gv_zaehler_history - 1 < static_cast<int>(gv_history.size()) &&
+                                  gv_history[gv_zaehler_history - 1].Geschlagen == 0;
         if (gv_lernen == 3 && (PSpielEnde || (gv_max_history >= 60 && ohneSchlagen) || minuten > 15)) {
             gv_lernen = 4;
             TTools::LernErgebnis(minuten > 15 ? QStringLiteral("F01") : vPartiekopf.Ergebnis.text());

@@ -21,9 +21,8 @@ Befehlszeile BefehlszeileAuswerten(const QStringList& argumente) {
 
 int VersionsNummer(const QString& version) {
     const QString ziffern = version.left(1) + version.mid(2, 2);
-    if (ziffern.isEmpty() || !std::all_of(ziffern.begin(), ziffern.end(), [](QChar c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (ziffern.isEmpty() ||
+        !std::all_of(ziffern.begin(), ziffern.end(), [](QChar c) { return c >= '0' && c <= '9'; })) {
         return 329;
     }
     return ziffern.toInt();

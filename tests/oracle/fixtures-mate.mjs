@@ -29,8 +29,9 @@ function moves(chess) {
     return chess.moves({ verbose: true }).filter((m) => !m.promotion || m.promotion === 'q');
 }
 
+// SAN moves: much cheaper than verbose ones, which carry FEN texts.
 function matesAtOnce(chess) {
-    return moves(chess).some((m) => {
+    return chess.moves().filter((san) => !/=[RBN]/.test(san)).some((m) => {
         chess.move(m);
         const mate = chess.isCheckmate();
         chess.undo();

@@ -1,6 +1,8 @@
 // analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] [--random R] [--seed S]
+//         [--terms]
 // Sets up the game as a new game does, plays the moves, analyses for the side to move and
-// prints bestmove, score, depth, nodes and ms, one a line.
+// prints bestmove, score, depth, nodes and ms, one a line. --terms first prints the evaluation
+// table: one line per move and one for the baseline, with the terms that are not 0.
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -11,6 +13,7 @@
 #include "cli_partie.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
+#include "engine/bewertungsseite.h"
 #include "engine/zufall.h"
 #include "model/declsch.h"
 
@@ -21,11 +24,70 @@ int schlecht(const QString& text) {
     return 2;
 }
 
+// Prints the term rows of the evaluation table instead of a page.
+class TermAusgabe final : public BewertungsSeite {
+public:
+    void SchreibeHTML_Kopf(const Spielstatistik&, const gt_Spielinfo&, bool) override {}
+    void SchreibeHTML_Zeilen_Werte(const std::vector<BewertungEintrag>& eintraege, int letzter) override {
+        static const char* const namen[33] = {"",
+                                              "Tausch",
+                                              "KleinGross",
+                                              "Zentrum",
+                                              "SicherEigKoe",
+                                              "EigKoeBedrae",
+                                              "ZugBauer",
+                                              "Gabel",
+                                              "Roch",
+                                              "Bewegl",
+                                              "Schach",
+                                              "GlinieFrei",
+                                              "ZielRaum",
+                                              "DameBeweg",
+                                              "MaxAngreifr",
+                                              "Angriff",
+                                              "",
+                                              "Sturm1",
+                                              "Sturm2",
+                                              "",
+                                              "GegKoeRand",
+                                              "GegKoeBeweg",
+                                              "FesselFreund",
+                                              "FesselFeind",
+                                              "Spiess",
+                                              "TurmLoch",
+                                              "KetteBauer",
+                                              "Drohe",
+                                              "Drohe2",
+                                              "DeckgFreund",
+                                              "DeckgFeind",
+                                              "Frequent",
+                                              "Zufall"};
+        for (int i = 0; i <= letzter && i < static_cast<int>(eintraege.size()); ++i) {
+            const BewertungEintrag& e = eintraege[i];
+            QString zeile = QString("%1 score %2 search %3 sum %4:")
+                                .arg(i == letzter ? QString("(none)") : e.Zug, -7)
+                                .arg(e.Wert, 6)
+                                .arg(e.Schlage, 6)
+                                .arg(e.Summe, 5);
+            for (int spalte = 1; spalte <= 32; ++spalte) {
+                const BewertungFeld feld = BewertungSpalte(spalte);
+                if (feld != nullptr && e.*feld != 0) {
+                    zeile += QString(" %1 %2").arg(namen[spalte]).arg(e.*feld);
+                }
+            }
+            std::printf("terms %s\n", zeile.toLatin1().constData());
+        }
+    }
+    void SchreibeHTML_Fuss_Wert(bool) override {}
+    void SchreibeHTML_AnalyseSchlage(const SuchZeile&, bool, bool, int) override {}
+};
+
 }  // namespace
 
 int analyseCommand(const QStringList& argumente) {
     QStringList args = argumente;
     QString fehler;
+    const bool terme = args.removeAll("--terms") > 0;
     QStringList zuege;
     const int zuegeAb = args.indexOf("--moves");
     if (zuegeAb >= 0) {
@@ -65,7 +127,7 @@ int analyseCommand(const QStringList& argumente) {
     if (args.size() != 1) {
         return schlecht(
             "usage: analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] "
-            "[--random R] [--seed S]");
+            "[--random R] [--seed S] [--terms]");
     }
 
     cli::Partie partie;
@@ -85,6 +147,10 @@ int analyseCommand(const QStringList& argumente) {
     analyse->Schwierigkeit = stufe;
     analyse->EPFeld = partie.epFeld;
     analyse->bfreund = partie.obenAmZug;
+    TermAusgabe ausgabe;
+    if (terme) {
+        analyse->Seite = &ausgabe;
+    }
     QElapsedTimer uhr;
     uhr.start();
     analyse->Run({});

@@ -1,7 +1,8 @@
 // bench [--threads T] [--depth D] [--hash on|off] [--level L]
 // Pool runs of a fixed depth over a fixed suite, as the first pool run of an analysis makes
 // them (no time-out). The total node count is the signature: with one thread and the table
-// off it depends on the search alone. --level runs whole analyses at that level instead.
+// off it depends on the search alone. --level runs whole analyses at that level instead, and
+// also gives the milliseconds of their evaluation tables ("terms").
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -72,6 +73,7 @@ int poolBenchCommand(const QStringList& argumente) {
 
     int64_t knotenGesamt = 0;
     qint64 msGesamt = 0;
+    int64_t termeGesamt = 0;
     for (const BenchStellung& s : suite()) {
         cli::Partie partie;
         if (!cli::neuePartie(s.fen, partie, fehler)) {
@@ -108,9 +110,11 @@ int poolBenchCommand(const QStringList& argumente) {
         knotenGesamt += knoten;
         msGesamt += ms;
         const bool zug = analyse->PIdxZuege1 > 0;
-        std::printf("%-9s moves %3d nodes %11lld ms %6lld best %s score %d\n", s.name.toLatin1().constData(),
-                    analyse->Spielinfo.ZuegeErlaubt, static_cast<long long>(knoten),
-                    static_cast<long long>(ms),
+        termeGesamt += analyse->ZeitBewertung;
+        const QString terme = stufe > 0 ? QString(" terms %1").arg(analyse->ZeitBewertung, 4) : QString();
+        std::printf("%-9s moves %3d nodes %11lld ms %6lld%s best %s score %d\n",
+                    s.name.toLatin1().constData(), analyse->Spielinfo.ZuegeErlaubt,
+                    static_cast<long long>(knoten), static_cast<long long>(ms), terme.toLatin1().constData(),
                     zug ? cli::zugText(analyse->Zuege[0]).toLatin1().constData() : "none",
                     zug ? int(analyse->Zuege[0].Wert) : 0);
         std::fflush(stdout);
@@ -121,5 +125,8 @@ int poolBenchCommand(const QStringList& argumente) {
     const long long nps = msGesamt > 0 ? static_cast<long long>(knotenGesamt * 1000 / msGesamt) : 0;
     std::printf("total nodes %lld ms %lld nps %lld\n", static_cast<long long>(knotenGesamt),
                 static_cast<long long>(msGesamt), nps);
+    if (stufe > 0) {
+        std::printf("terms ms %lld\n", static_cast<long long>(termeGesamt));
+    }
     return 0;
 }

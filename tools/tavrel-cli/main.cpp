@@ -3,13 +3,18 @@
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
 //   tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]
-//                     [--random R] [--seed S]
+//                     [--random R] [--seed S] [--terms]
 //                                          analyse for the side to move: bestmove, score, depth,
 //                                          nodes, ms
 //   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]
 //                                          pool runs over a fixed suite; "signature N", then
 //                                          "total nodes N ms T nps R"
 //   tavrel-cli search-bench [DEPTH]        every root move of fixed positions, one engine, no table
+//   tavrel-cli pgn FILE                    the games of a PGN file: number, White, Black, Result,
+//                                          half-moves, tab-separated
+//   tavrel-cli pgn FILE N                  game N (from 1) replayed: the FEN of its final position,
+//                                          then the game as written; status 1 when a move or a
+//                                          tag could not be read
 // FEN may be "startpos". Bad input gives a message on standard error and exit status 2.
 
 #include <QString>
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "cli_pgn.h"
 #include "cli_position.h"
 
 int benchCommand(const QStringList& args);
@@ -32,9 +38,10 @@ int gebrauch() {
         "       tavrel-cli moves FEN\n"
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
         "       tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]\n"
-        "                          [--random R] [--seed S]\n"
+        "                          [--random R] [--seed S] [--terms]\n"
         "       tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]\n"
         "       tavrel-cli search-bench [DEPTH]\n"
+        "       tavrel-cli pgn FILE [N]\n"
         "FEN may be \"startpos\".\n",
         stderr);
     return 2;
@@ -65,6 +72,12 @@ int main(int argc, char** argv) {
         }
         if (!args.isEmpty() && args[0] == "search-bench") {
             return benchCommand(args.mid(1));
+        }
+        if (args.size() == 2 && args[0] == "pgn") {
+            return befehlPgnListe(args[1]);
+        }
+        if (args.size() == 3 && args[0] == "pgn") {
+            return befehlPgnPartie(args[1], args[2]);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavrel-cli: internal error: %s\n", e.what());

@@ -1,0 +1,162 @@
+#include "records/pgn_nachspielen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/legale_zuege.h"
+#include "model/tiefe_brett.h"
+#include "records/pgn_zugtext.h"
+
+namespace {
+
+// Does the legal move fit what the token names?
+bool passt(const ZugEintrag& zug, int ziel, int figur, int hinweis) {
+    if (zug.Nach != ziel || (figur != 0 && std::abs(gv_Stellung[zug.Von]) != figur)) {
+        return false;
+    }
+    if (hinweis == 0 || hinweis == zug.Von) {
+        return true;
+    }
+    if (hinweis >= 1 && hinweis <= 8) {
+        return zug.Von % 10 == hinweis;
+    }
+    return hinweis % 10 == 0 && zug.Von / 10 * 10 == hinweis;
+}
+
+bool istDoppelschritt(const Stellung& stellung, int von, int nach) {
+    return std::abs(stellung[nach]) == BAUER && std::abs(nach - von) == 20;
+}
+
+}  // namespace
+
+namespace TTools {
+
+bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergebnisText, QString& ergebnis,
+                      int epFeld) {
+    gv_history.clear();
+    gv_max_history = -1;
+    gv_zaehler_history = 0;
+    const std::vector<PgnToken> tokens = pgnTokens(zugtext);
+    ergebnisText.clear();
+    for (const PgnToken& t : tokens) {
+        if (t.art == PgnToken::Ergebnis) {
+            int position = 0;
+            ergebnisText = ErgebnisText(t.text, position);
+            break;
+        }
+    }
+
+    bool seite = schwarzZuerst;  // true: black, the top side, is to move
+    int ep = epFeld;
+    bool matt = false;
+    bool ok = true;
+    int zuegeSeitNummer = -1;  // moves since the last move number; -1 before the first number
+    for (const PgnToken& t : tokens) {
+        if (t.art == PgnToken::Ergebnis) {
+            break;
+        }
+        if (t.art == PgnToken::Zugnummer) {
+            zuegeSeitNummer = 0;
+            continue;
+        }
+        int figur = 0;
+        int hinweis = 0;
+        int wandlung = DAME;
+        const int ziel = SanZerlegen(t.text, seite, figur, hinweis, wandlung);
+        if (ziel <= 20) {
+            // A word between a pair's second move and the next move number is passed over.
+            if (zuegeSeitNummer == 2) {
+                continue;
+            }
+            ok = false;
+            break;
+        }
+        // The history counter cannot count further.
+        if (gv_zaehler_history == std::numeric_limits<decltype(gv_zaehler_history)>::max()) {
+            ok = false;
+            break;
+        }
+        const LegalMoveList legal = LegalMoves(gv_Stellung, gv_mensch_hat_weiss, seite, ep);
+        int index = -1;
+        for (int i = 0; i < legal.Anzahl && index < 0; ++i) {
+            if (passt(legal.Zuege[i], ziel, figur, hinweis)) {
+                index = i;
+            }
+        }
+        if (index < 0) {
+            ok = false;
+            break;
+        }
+        const ZugEintrag zug = legal.Zuege[index];
+        // The named piece for this one move; the game's move goes back to the queen after it.
+        gv_WandlungsFigur = (zug.Status & ST_WANDLUNG) ? wandlung : DAME;
+        ZugMerken(gv_Stellung, legal.Zuege, 0, seite, index);
+        // The check mark as the position shows it (the list's mark tests a promotion as a queen).
+        HistoryEintrag& eintrag = gv_history[gv_max_history];
+        if (kingInCheck(gv_Stellung, !seite)) {
+            eintrag.Status |= ST_SCHACH;
+        } else {
+            eintrag.Status &= static_cast<uint16_t>(~ST_SCHACH);
+        }
+        ep = istDoppelschritt(gv_Stellung, zug.Von, zug.Nach) ? zug.Nach : 0;
+        seite = !seite;
+        if (zuegeSeitNummer >= 0) {
+            ++zuegeSeitNummer;
+        }
+        if (t.text.contains('#')) {
+            matt = true;
+            break;
+        }
+    }
+    gv_WandlungsFigur = DAME;
+
+    if (ok && matt && ergebnisText.isEmpty()) {
+        // Black to move now means white made the mating move.
+        const QString sieg = seite ? QStringLiteral("1-0") : QStringLiteral("0-1");
+        int position = 0;
+        ergebnisText = ErgebnisText(sieg, position);
+        if (ergebnis.isEmpty()) {
+            ergebnis = sieg;
+        }
+    }
+    return ok;
+}
+
+}  // namespace TTools
+
+bool kingInCheck(const Stellung& stellung, bool seite) {
+    // The engine object is large: one per thread, reused.
+    thread_local const std::unique_ptr<TTiefeBrett> brett = std::make_unique<TTiefeBrett>();
+    brett->Stellung = stellung;
+    TTools::KoenigeSuchen(stellung, brett->KoenigUnten, brett->KoenigOben);
+    return brett->FeldAngegriffen(!seite, seite ? brett->KoenigOben : brett->KoenigUnten);
+}
+
+EndStellung playRecordedMoves(const Stellung& start, bool obenAmZug, const TTools::CastlingState& rechte,
+                              bool weissUnten) {
+    EndStellung ende;
+    ende.stellung = start;
+    ende.obenAmZug = obenAmZug;
+    ende.rechte = rechte;
+    const int letzter = std::min(gv_max_history, static_cast<int>(gv_history.size()) - 1);
+    for (int i = 0; i <= letzter; ++i) {
+        const HistoryEintrag& h = gv_history[i];
+        if (h.Von == 0) {
+            break;
+        }
+        ZugEintrag zug;
+        zug.Von = h.Von;
+        zug.Nach = h.Nach;
+        zug.Status = h.Status;
+        const bool oben = h.Unten == 0;
+        TTools::ZugSetzen(ende.stellung, zug, h.WandlungsFigur != 0 ? h.WandlungsFigur : DAME);
+        TTools::updateCastlingState(ende.rechte, ende.stellung, zug, oben, weissUnten);
+        ende.epFeld = istDoppelschritt(ende.stellung, h.Von, h.Nach) ? h.Nach : 0;
+        ende.obenAmZug = !oben;
+        ++ende.halbzuege;
+    }
+    return ende;
+}

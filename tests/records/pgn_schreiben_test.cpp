@@ -1,0 +1,191 @@
+// The PGN writer: tag section, SAN tokens in both orientations, numbering, line breaks and the
+// append to a file; every written game reads back to the same text.
+
+#include <QFileInfo>
+
+#include "pgn_test_support.h"
+#include "support/meldung_recorder.h"
+
+namespace {
+
+using namespace pgn_test;
+
+struct Fall {
+    const char* name;
+    QString fen;
+    QStringList zuege;
+    QString ergebnis;
+    QString zugtext;  // the expected movetext after the empty line
+};
+
+Partiekopf kopfMit(const QString& fen, const QString& ergebnis) {
+    Partiekopf k;
+    k.Ereignis = QStringLiteral("Test");
+    k.NameWeiss = QStringLiteral("Anna");
+    k.NameSchwarz = QStringLiteral("Bert");
+    k.Ergebnis = ergebnis;
+    if (fen != kStart) {
+        k.FEN = fen;
+    }
+    return k;
+}
+
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> f{
+        {"castling short for white, long for black",
+         "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1",
+         {"e1g1", "e8c8"},
+         "",
+         "1. O-O O-O-O *"},
+        {"castling long for white, short for black",
+         "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1",
+         {"e1c1", "e8g8"},
+         "",
+         "1. O-O-O O-O *"},
+        {"castling that gives check", "5k2/8/8/8/8/8/8/4K2R w K - 0 1", {"e1g1"}, "", "1. O-O+ *"},
+        {"promotions: capturing with check, under",
+         "1r5k/P7/8/8/8/2K5/1p6/8 w - - 0 1",
+         {"a7b8q", "h8h7", "c3d4", "b2b1n"},
+         "",
+         "1. axb8=Q+ Kh7 2. Kd4 b1=N *"},
+        {"disambiguation by file and by rank",
+         "4k3/8/8/R7/8/8/3N4/R3K1N1 w - - 0 1",
+         {"g1f3", "e8e7", "a1a3"},
+         "",
+         "1. Ngf3 Ke7 2. R1a3 *"},
+        {"check and en passant",
+         "4k3/8/8/3pP3/8/8/8/R3K3 w Q d6 0 1",
+         {"e5d6", "e8d8", "a1a8"},
+         "1-0",
+         "1. exd6 Kd8 2. Ra8+ 1-0"},
+        {"black to move first from a FEN",
+         "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1",
+         {"e8d8", "e2e4", "d8c8"},
+         "0-1",
+         "1. Kd8 e4 2. Kc8 0-1"},
+        {"a draw", kStart, {"g1f3"}, "1/2-1/2", "1. Nf3 1/2-1/2"},
+        {"no move and no result", kStart, {}, "", "*"},
+        {"twelve half-moves in lines of ten",
+         kStart,
+         {"g1f3", "g8f6", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1", "c6b8", "e2e4", "e7e5", "d2d4", "e5d4"},
+         "*",
+         "1. Nf3 Nf6 2. Ng1 Ng8 3. Nc3 Nc6 4. Nb1 Nb8 5. e4 e5 \r\n6. d4 exd4 *"},
+        {"ten half-moves end with the result on a line of its own",
+         kStart,
+         {"g1f3", "g8f6", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1", "c6b8", "e2e4", "e7e5"},
+         "*",
+         "1. Nf3 Nf6 2. Ng1 Ng8 3. Nc3 Nc6 4. Nb1 Nb8 5. e4 e5 \r\n*"},
+    };
+    return f;
+}
+
+class PgnSchreiben : public PgnTest {};
+
+TEST_F(PgnSchreiben, TokensAreTheSameInBothOrientations) {
+    for (const Fall& f : faelle()) {
+        for (const bool weissUnten : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (weissUnten ? ", white at the bottom" : ", board turned"));
+            ASSERT_TRUE(spiele(f.fen, weissUnten, f.zuege));
+            const QString text = TTools::PgnText(kopfMit(f.fen, f.ergebnis));
+            EXPECT_EQ(zugteil(text), f.zugtext);
+            EXPECT_EQ(text.contains(QLatin1String("[SetUp \"1\"]\r\n[FEN \"") + f.fen + "\"]\r\n"),
+                      f.fen != kStart);
+        }
+    }
+}
+
+TEST_F(PgnSchreiben, TagSectionWithEscapesUnknownDateAndAnOpenGame) {
+    Partiekopf k;
+    k.Ereignis = QStringLiteral("Club \"Open\"");
+    k.Spielort = QStringLiteral("C:\\Schach");
+    k.Datum = 1.0;
+    k.Runde = QStringLiteral("3");
+    k.NameWeiss = QStringLiteral("Tom \"Tiger\" \\ Back");
+    k.NameSchwarz = QStringLiteral("Bert");
+    k.EloWeiss = 2105;
+    k.EloSchwarz = -1;
+    k.ECO = QStringLiteral("C20");
+    ASSERT_TRUE(spiele(kStart, true, {"e2e4"}));
+    EXPECT_EQ(TTools::PgnText(k), QStringLiteral("[Event \"Club \\\"Open\\\"\"]\r\n"
+                                                 "[Site \"C:\\\\Schach\"]\r\n"
+                                                 "[Date \"????.??.??\"]\r\n"
+                                                 "[Round \"3\"]\r\n"
+                                                 "[White \"Tom \\\"Tiger\\\" \\\\ Back\"]\r\n"
+                                                 "[Black \"Bert\"]\r\n"
+                                                 "[WhiteElo \"2105\"]\r\n"
+                                                 "[BlackElo \"-1\"]\r\n"
+                                                 "[ECO \"C20\"]\r\n"
+                                                 "[Result \"*\"]\r\n"
+                                                 "\r\n"
+                                                 "1. e4 *"));
+    k.Datum = datumAusZeit(QDateTime(QDate(2024, 3, 15), QTime(17, 45)));
+    EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"2024.03.15\"]\r\n"));
+    k.Datum = 0.5;
+    EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"????.??.??\"]\r\n"));
+}
+
+TEST_F(PgnSchreiben, WritesTheRedoTailAndStopsAtTheClosingEntry) {
+    ASSERT_TRUE(spiele(kStart, true, {"f2f3", "e7e5", "g2g4", "d8h4"}));
+    gv_zaehler_history = 1;  // stepped back: the later moves are the redo tail
+    EXPECT_EQ(zugteil(TTools::PgnText(kopfMit(kStart, "0-1"))), "1. f3 e5 2. g4 Qh4+ 0-1");
+    // After a mate of the computer's side the game gets a closing entry.
+    HistoryEintrag ende;
+    ende.Status = ST_MATT;
+    gv_history.push_back(ende);
+    gv_max_history = 4;
+    EXPECT_EQ(zugteil(TTools::PgnText(kopfMit(kStart, "0-1"))), "1. f3 e5 2. g4 Qh4+ 0-1");
+}
+
+TEST_F(PgnSchreiben, EveryWrittenGameReadsBackToTheSameText) {
+    for (const Fall& f : faelle()) {
+        for (const bool weissUnten : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (weissUnten ? ", white at the bottom" : ", board turned"));
+            ASSERT_TRUE(spiele(f.fen, weissUnten, f.zuege));
+            Partiekopf k = kopfMit(f.fen, f.ergebnis);
+            k.NameWeiss = QStringLiteral("Tom \"Tiger\" \\ Müller");
+            k.Datum = datumAusZeit(QDateTime(QDate(2023, 12, 31), QTime(0, 0)));
+            k.EloWeiss = 1850;
+            const QString text = TTools::PgnText(k);
+            const QString pfad = ordner.filePath("rueck.pgn");
+            QFile::remove(pfad);
+            ASSERT_TRUE(TTools::PgnAnhaengen(pfad, k));
+            const Geladen g = laden(pfad, 0);
+            if (f.zuege.isEmpty() && f.fen == kStart) {
+                EXPECT_FALSE(g.ok);  // neither moves nor a FEN: nothing to load
+                continue;
+            }
+            ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+            EXPECT_EQ(g.fehlerText, "");
+            EXPECT_TRUE(gv_mensch_hat_weiss);
+            EXPECT_EQ(TTools::PgnText(g.liste[0]), text);
+            EXPECT_EQ(g.liste[0].NameWeiss.text(), k.NameWeiss.text());
+        }
+    }
+}
+
+TEST_F(PgnSchreiben, AppendingPutsTwoEmptyLinesBetweenGames) {
+    const QString pfad = ordner.filePath("zwei.pgn");
+    ASSERT_TRUE(spiele(kStart, true, {"e2e4"}));
+    ASSERT_TRUE(TTools::PgnAnhaengen(pfad, kopfMit(kStart, "1-0")));
+    ASSERT_TRUE(TTools::PgnAnhaengen(pfad, kopfMit(kStart, "0-1")));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.contains("1. e4 1-0\r\n\r\n\r\n[Event \"Test\"]\r\n")) << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.endsWith("1. e4 0-1\r\n"));
+    EXPECT_EQ(laden(pfad, -1).liste.size(), 2u);
+}
+
+TEST_F(PgnSchreiben, AFailedAppendReportsCode120) {
+    MeldungRecorder meldungen;
+    ASSERT_TRUE(spiele(kStart, true, {"e2e4"}));
+    const QString pfad = ordner.filePath("fehlt/ordner/partie.pgn");
+    EXPECT_FALSE(TTools::PgnAnhaengen(pfad, kopfMit(kStart, "")));
+    ASSERT_EQ(meldungen.texts.size(), 1);
+    EXPECT_TRUE(meldungen.texts[0].startsWith("120 " + TTools::PfadKurz(pfad, 20) + ' '))
+        << meldungen.texts[0].toStdString();
+    EXPECT_TRUE(meldungen.allErrorsInProtocol);
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+}  // namespace

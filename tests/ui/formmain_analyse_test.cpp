@@ -1,0 +1,360 @@
+// The analysis requests and the main window's side of their hand-off: legal moves, proposal,
+// the computer's calculation, mate and stalemate, stopped and outdated results.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "formmain_fixture.h"
+#include "model/fen.h"
+#include "model/notation.h"
+
+using namespace formmain_test;
+
+namespace {
+class AnalyseTest : public FensterTest {
+protected:
+    // A FEN position for the board as it stands (white at the bottom unless turned).
+    void stellung(const char* fen) {
+        bool untenAmZug = false;
+        bool uk = false, ug = false, ok = false, og = false;
+        Stellung s = gc_Grundstellung;
+        ASSERT_EQ(TTools::FenLesen(gv_mensch_hat_weiss, untenAmZug, s, fen, uk, ug, ok, og), 0) << fen;
+        gv_Stellung = s;
+        gv_rochade_negK_offen = uk;
+        gv_rochade_negG_offen = ug;
+        gv_rochade_posK_offen = ok;
+        gv_rochade_posG_offen = og;
+    }
+    // The game has gone on for that many half-moves, the bottom side starting.
+    void halbzuege(int anzahl) {
+        gv_history.assign(anzahl, HistoryEintrag{});
+        for (int i = 0; i < anzahl; ++i) {
+            gv_history[i].Unten = i % 2 == 0 ? 1 : 0;
+            gv_history[i].Von = 85;
+            gv_history[i].Nach = 65;
+        }
+        gv_max_history = anzahl - 1;
+        gv_zaehler_history = static_cast<uint16_t>(anzahl);
+    }
+    void menschRechnet() {
+        fenster->PMenschAmZug = true;
+        fenster->zuegeMensch_berechnen(0);
+        analyseAbwarten();
+    }
+    void computerRechnet() {
+        fenster->PMenschAmZug = false;
+        fenster->FobenAmZug = true;
+        fenster->zuegeComp_berechnen(0);
+        analyseAbwarten();
+    }
+};
+}  // namespace
+
+TEST_F(AnalyseTest, LegalMovesGoToTheBoardThenTheProposalIsAsked) {
+    starte();
+    marke();
+    ticks(2);
+    analyseAbwarten();
+    const QStringList texte = spur();
+    EXPECT_TRUE(texte.contains("TThrAnalyse.Create bfreund=No"));
+    EXPECT_TRUE(texte.contains("ThreadDone Mensch"));
+    ASSERT_EQ(FormBrett->ErlaubteZuege.size(), 21u);
+    EXPECT_EQ(FormBrett->ErlaubteZuege.back().Nach, 0);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_LT(gv_Stellung[FormBrett->ErlaubteZuege[i].Von], 0) << i;  // the bottom side's pieces
+    }
+    EXPECT_TRUE(FormBrett->PBrettMausAktiv);
+    EXPECT_EQ(fenster->FStartVorschlag, 2);
+    EXPECT_EQ(fenster->PAnzahlZuegeTiefe1, 0);  // only the top side's calculation sets it
+    EXPECT_EQ(fenster->PSpielinfo.ZuegeTiefe1, 20);
+    EXPECT_FALSE(fenster->analyseLaeuft());
+
+    // Two ticks later the proposal; "Vorschlag" is off, so it waits for the proposal button.
+    ticks(2);
+    EXPECT_EQ(steuerung->letzteStufe.load(), 3);
+    analyseAbwarten();
+    const ZugEintrag& bester = gv_Zuege[0];
+    const QString text = "Vorschlag " + TTools::FeldName(bester.Von) + '-' + TTools::FeldName(bester.Nach);
+    EXPECT_EQ(fenster->vVorschlagText, text);
+    EXPECT_FALSE(fenster->FvorschlagSetzen);
+    EXPECT_FALSE(protokoll().contains(text));
+    EXPECT_TRUE(fenster->Aktion_Vorschlag->isEnabled());
+    EXPECT_FALSE(fenster->FVorschlagRechnen);
+}
+
+TEST_F(AnalyseTest, ProposalWithVorschlagCheckedIsShownAndPlayable) {
+    starte();
+    fenster->MI_Vorschlag->setChecked(true);
+    ticks(2);
+    analyseAbwarten();
+    ticks(2);
+    analyseAbwarten();
+    EXPECT_TRUE(fenster->vVorschlagText.isEmpty());
+    EXPECT_TRUE(fenster->FvorschlagSetzen);
+    EXPECT_TRUE(protokoll().last().startsWith("Vorschlag "));
+    EXPECT_EQ(fenster->EditMeldung->text(), protokoll().last());
+
+    // While the person has stepped back: on the message line only, not playable.
+    fenster->FvorschlagSetzen = false;
+    halbzuege(4);
+    gv_zaehler_history = 2;
+    const int zeilen = static_cast<int>(protokoll().size());
+    fenster->FVorschlagRechnen = true;
+    fenster->PMenschAmZug = true;
+    fenster->PAnalyseAktiv = true;
+    fenster->ThreadDone();
+    fenster->PAnalyseAktiv = false;
+    EXPECT_EQ(protokoll().size(), zeilen);
+    EXPECT_TRUE(fenster->EditMeldung->text().startsWith("Vorschlag "));
+    EXPECT_FALSE(fenster->FvorschlagSetzen);
+}
+
+TEST_F(AnalyseTest, RequestWhileAnAnalysisRunsStartsNothing) {
+    starte();
+    steuerung->blockieren = true;
+    ticks(2);
+    ASSERT_TRUE(fenster->analyseLaeuft());
+    marke();
+    fenster->Vorschlag_berechnen(0);
+    fenster->zuegeMensch_berechnen(0);
+    fenster->PMenschAmZug = false;
+    fenster->zuegeComp_berechnen(0);
+    EXPECT_EQ(
+        spur().filter("Erfolg").join('|').toStdString(),
+        "Vorschlag_berechnen Erfolg: No|zuegeMensch_berechnen Erfolg: No|zuegeComp_berechnen Erfolg: No");
+    EXPECT_EQ(steuerung->gestartet.load(), 1);
+    fenster->PThrAnalyse->Terminate();
+    analyseAbwarten();
+
+    // An ended game refuses every request.
+    fenster->PSpielEnde = true;
+    fenster->PMenschAmZug = true;
+    marke();
+    fenster->zuegeMensch_berechnen(0);
+    EXPECT_EQ(spur().filter("Erfolg"), QStringList{"zuegeMensch_berechnen Erfolg: No"});
+}
+
+TEST_F(AnalyseTest, ComputerRequestTakesOptimiseAndSnapshotFromTheWindow) {
+    starte();
+    fenster->Schnappschuss_Comp = true;
+    fenster->MI_Optimieren->setChecked(false);
+    marke();
+    computerRechnet();
+    EXPECT_FALSE(fenster->PPruefeSinnvoll);
+    EXPECT_FALSE(fenster->Schnappschuss_Comp);
+    EXPECT_EQ(fenster->PAnzahlZuegeTiefe1, 20);
+    EXPECT_TRUE(spur().contains("TThrAnalyse.Create bfreund=Yes"));
+
+    fenster->MI_Optimieren->setChecked(true);
+    computerRechnet();
+    EXPECT_TRUE(fenster->PPruefeSinnvoll);
+    EXPECT_EQ(fenster->POptimierungText.toStdString(), "opt 20/20");
+    fenster->FMenschBaldMatt = true;
+    computerRechnet();
+    EXPECT_FALSE(fenster->PPruefeSinnvoll);
+}
+
+TEST_F(AnalyseTest, ComputerMatedAfterTwentyFiveHalfMoves) {
+    starte();
+    halbzuege(25);
+    // The top side (black) is mated: white queen on g7 guarded by the king.
+    stellung("6k1/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    computerRechnet();
+    EXPECT_TRUE(fenster->SchachMatt);
+    EXPECT_FALSE(fenster->Patt);
+    EXPECT_TRUE(fenster->PSpielEnde);
+    EXPECT_TRUE(fenster->PMenschAmZug);
+    EXPECT_EQ(fenster->vPartiekopf.Ergebnis.text().toStdString(), "1-0");
+    ASSERT_EQ(gv_history.size(), 26u);
+    EXPECT_EQ(gv_max_history, 25);
+    EXPECT_EQ(gv_zaehler_history, 26);
+    EXPECT_EQ(gv_history[25].Von, 0);
+    EXPECT_EQ(gv_history[25].Status, ST_MATT);
+    ASSERT_EQ(box.texte.size(), 1);
+    EXPECT_EQ(box.texte[0].toStdString(), "Sie haben mit 13 Zügen gewonnen!\rGlückwunsch!");
+    EXPECT_TRUE(protokoll().contains("Sie haben mit 13 Zügen gewonnen!"));
+}
+
+TEST_F(AnalyseTest, ComputerStalematedGetsTheClosingDrawEntry) {
+    for (int anzahl : {23, 24}) {
+        starte();
+        halbzuege(anzahl);
+        stellung("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+        computerRechnet();
+        EXPECT_TRUE(fenster->Patt);
+        EXPECT_EQ(fenster->vPartiekopf.Ergebnis.text().toStdString(), "1/2-1/2");
+        ASSERT_EQ(static_cast<int>(gv_history.size()), anzahl + 1);
+        EXPECT_EQ(gv_history[anzahl].Status, ST_REMIS | ST_PATT);
+        EXPECT_EQ(gv_history[anzahl].Von, 0);
+        ASSERT_EQ(box.texte.size(), 1);
+        EXPECT_EQ(box.texte[0].toStdString(), "Patt Remis mit 12 Züge") << anzahl;
+        box.texte.clear();
+        programm.reset();
+    }
+}
+
+TEST_F(AnalyseTest, PersonMatedOrStalematedHasNoClosingEntry) {
+    struct Fall {
+        bool menschWeiss;
+        const char* fen;
+        const char* ergebnis;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        // The person has white and is mated by the black queen.
+        {true, "8/8/8/8/8/6k1/6q1/6K1 w - - 0 1", "0-1", "Sie haben mit 10 Zügen verloren!"},
+        // The person has black (the board turned) and is mated.
+        {false, "6k1/6Q1/6K1/8/8/8/8/8 b - - 0 1", "1-0", "Sie haben mit 10 Zügen verloren!"},
+        // A stalemated person: a draw, never a loss.
+        {true, "8/8/8/8/8/5k2/5q2/7K w - - 0 1", "1/2-1/2", "Patt Remis mit 10 Züge"},
+    };
+    for (const Fall& fall : faelle) {
+        starte();
+        if (!fall.menschWeiss) {
+            fenster->MI_Computer_faengt_anClick();
+            ASSERT_FALSE(gv_mensch_hat_weiss);
+        }
+        halbzuege(20);
+        stellung(fall.fen);
+        fenster->FobenAmZug = false;
+        menschRechnet();
+        EXPECT_TRUE(fenster->SchachMatt) << fall.fen;
+        EXPECT_TRUE(fenster->PSpielEnde);
+        EXPECT_EQ(fenster->vPartiekopf.Ergebnis.text().toStdString(), fall.ergebnis) << fall.fen;
+        EXPECT_EQ(gv_history.size(), 20u);
+        EXPECT_EQ(gv_zaehler_history, 20);
+        ASSERT_EQ(box.texte.size(), 1);
+        EXPECT_EQ(box.texte[0].toStdString(), fall.text);
+        EXPECT_EQ(fenster->FStartVorschlag, -1);
+        box.texte.clear();
+        programm.reset();
+    }
+}
+
+TEST_F(AnalyseTest, PersonAgainstPersonTopPlayerMatedGivesTheBottomColourTheWin) {
+    starte();
+    fenster->PspieltGegen = 4;
+    halbzuege(9);
+    stellung("6k1/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    fenster->FobenAmZug = true;  // the top player (black) is to move
+    menschRechnet();
+    EXPECT_EQ(fenster->vPartiekopf.Ergebnis.text().toStdString(), "1-0");
+    fenster->PspieltGegen = 0;
+}
+
+TEST_F(AnalyseTest, MovesThatRunIntoMateAreNotOffered) {
+    starte();
+    AnalyseErgebnis ergebnis;
+    ergebnis.Stellung = gv_Stellung;
+    ergebnis.IdxZuege = 3;
+    ergebnis.Zuege[0] = ZugEintrag{85, 65, 0, 0, 0, 0, 0, 0};
+    ergebnis.Zuege[1] = ZugEintrag{86, 66, 0, 0, 0, 0, 0, ST_MATT};
+    ergebnis.Zuege[2] = ZugEintrag{84, 64, 0, 0, 0, 0, 0, ST_SCHACH};
+    steuerung->vorgabe = ergebnis;
+    menschRechnet();
+    ASSERT_EQ(FormBrett->ErlaubteZuege.size(), 3u);
+    EXPECT_EQ(FormBrett->ErlaubteZuege[0].Von, 85);
+    EXPECT_EQ(FormBrett->ErlaubteZuege[1].Von, 84);
+    EXPECT_EQ(FormBrett->ErlaubteZuege[1].Status, ST_SCHACH);
+    EXPECT_EQ(FormBrett->ErlaubteZuege[2].Nach, 0);
+}
+
+TEST_F(AnalyseTest, EveryLegalMoveIsOfferedBeyondEightyFour) {
+    starte();
+    // The known position with 218 legal moves for white, more than the old list had room for.
+    const char* brett = "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1";
+    int feld = 21;
+    for (const char* c = brett; *c != 0; ++c) {
+        if (*c == '/') {
+            feld += 2;
+            continue;
+        }
+        if (*c >= '1' && *c <= '8') {
+            for (int i = 0; i < *c - '0'; ++i) {
+                gv_Stellung[feld++] = LEER;
+            }
+            continue;
+        }
+        const int art = QString("pnbrqk").indexOf(QChar(*c).toLower());
+        const int code = std::array<int, 6>{BAUER, SPRINGER, LAEUFER, TURM, DAME, KOENIG}[art];
+        gv_Stellung[feld++] = QChar(*c).isUpper() ? -code : code;
+    }
+    menschRechnet();
+    EXPECT_EQ(gv_IdxZuege, 218);
+    EXPECT_EQ(static_cast<int>(FormBrett->ErlaubteZuege.size()), gv_IdxZuege + 1);
+}
+
+TEST_F(AnalyseTest, OutdatedOrStoppedHandOffsNeverWriteTheGame) {
+    starte();
+    menschRechnet();
+    const Stellung vorher = gv_Stellung;
+    AnalyseErgebnis ergebnis;
+    ergebnis.Stellung = vorher;
+    ergebnis.Stellung[55] = DAME;
+    ergebnis.IdxZuege = 7;
+    ergebnis.SchachMatt = true;
+    ergebnis.Nummer = fenster->vAnalyseNummer + 5;
+    fenster->SetzeErgebnis(ergebnis);
+    EXPECT_EQ(gv_Stellung, vorher);
+    EXPECT_NE(gv_IdxZuege, 7);
+    EXPECT_FALSE(fenster->SchachMatt);
+
+    ergebnis.Nummer = fenster->vAnalyseNummer;
+    fenster->PTermAnalyseMain = true;
+    fenster->SetzeErgebnis(ergebnis);
+    EXPECT_EQ(gv_Stellung, vorher);
+    fenster->PTermAnalyseMain = false;
+
+    marke();
+    fenster->ExecuteEnde(fenster->vAnalyseNummer + 5);
+    EXPECT_TRUE(
+        spur().contains("ThreadDone dropped, request " + QString::number(fenster->vAnalyseNummer + 5)));
+    EXPECT_FALSE(fenster->PSpielEnde);
+
+    // A current, unstopped hand-off writes.
+    fenster->SetzeErgebnis(ergebnis);
+    EXPECT_EQ(gv_Stellung, ergebnis.Stellung);
+    EXPECT_EQ(gv_IdxZuege, 7);
+}
+
+TEST_F(AnalyseTest, StoppedComputerCalculationTakesBackOnlyInItsOwnGame) {
+    starte();
+    steuerung->blockieren = true;
+    fenster->PMenschAmZug = false;
+    fenster->FobenAmZug = true;
+    fenster->zuegeComp_berechnen(0);
+    QColor alt;
+    FormBrett->FeldFaerben(25, Qt::red, alt);
+    FormBrett->MarkSchach = {25, alt};
+    marke();
+    EXPECT_TRUE(fenster->analyseBeenden("ToolButton_StopClick"));
+    EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 1);
+    EXPECT_EQ(FormBrett->MarkSchach.Feld, 0);
+    EXPECT_EQ(FormBrett->Feldfarbe(25), alt);
+    EXPECT_FALSE(fenster->PTermAnalyseMain);
+
+    // The thread ends only after a new game has started: the stop is dropped.
+    steuerung->nachStoppMs = 1500;
+    fenster->PMenschAmZug = false;
+    fenster->zuegeComp_berechnen(0);
+    marke();
+    EXPECT_FALSE(fenster->analyseBeenden("ToolButton_StopClick"));
+    ++fenster->vPartieNummer;  // as if another game had been started meanwhile
+    analyseAbwarten();
+    EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 0);
+    EXPECT_TRUE(spur().contains("ThreadDone dropped, request " + QString::number(fenster->vAnalyseNummer)));
+    EXPECT_FALSE(fenster->PTermAnalyseMain);
+}
+
+TEST_F(AnalyseTest, ThreadFailureIsShownInABox) {
+    starte();
+    stellung("8/8/8/8/8/8/8/8 w - - 0 1");
+    // A failure of the thread is reported by its name; a position without kings still analyses.
+    fenster->AnalyseFehler("TThrAnalyse.Execute\rkaputt");
+    ASSERT_EQ(box.texte.size(), 1);
+    EXPECT_EQ(box.texte[0].toStdString(), "TThrAnalyse.Execute\rkaputt");
+    menschRechnet();
+    EXPECT_TRUE(fenster->SchachMatt);
+    EXPECT_TRUE(fenster->Patt);
+}

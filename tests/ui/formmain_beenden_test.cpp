@@ -1,0 +1,118 @@
+// The exit sequence: the farewell, the stop of a running analysis, the configuration written
+// only when something changed, the end three ticks later.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "formmain_fixture.h"
+
+using namespace formmain_test;
+
+namespace {
+class BeendenTest : public FensterTest {
+protected:
+    QByteArray dateiInhalt() {
+        QFile datei(pfad("Schach-Konfig.cfg"));
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+};
+}  // namespace
+
+TEST_F(BeendenTest, ExitWhileTheComputerThinksEndsThreeTicksLaterWithoutTakeBack) {
+    starte();
+    fenster->MI_Computer_faengt_anClick();
+    steuerung->blockieren = true;
+    steuerung->nachStoppMs = 200;
+    ticks(2);
+    ASSERT_TRUE(fenster->analyseLaeuft());
+    TThrAnalyse* thread = fenster->PThrAnalyse;
+
+    marke();
+    fenster->MI_BeendenClick();
+    EXPECT_TRUE(thread->Terminated());
+    EXPECT_TRUE(fenster->PTermAnalyseMain);
+    EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
+    EXPECT_TRUE(fenster->LB_Meldungen->font().bold());
+    EXPECT_EQ(fenster->FStartTerminate, 3);
+    EXPECT_TRUE(fenster->Timer_ZugAuto->isActive());
+    for (int TFormMain::*feld : {&TFormMain::FStartVorschlag, &TFormMain::PStartMenschBerechnung,
+                                 &TFormMain::StartbewegeFigurMensch, &TFormMain::StartFelderFarbeZuruec,
+                                 &TFormMain::FStartSpielSpeichern, &TFormMain::FStartSpielLaden}) {
+        EXPECT_EQ(fenster->*feld, -1);
+    }
+
+    ticks(2);
+    EXPECT_FALSE(fenster->ProgrammBeendet());
+    ticks(1);
+    EXPECT_TRUE(fenster->ProgrammBeendet());
+    EXPECT_FALSE(fenster->analyseLaeuft());  // the last tick waited for the thread
+    EXPECT_EQ(fenster->PThrAnalyse, nullptr);
+    const QStringList texte = spur();
+    EXPECT_TRUE(texte.contains("ThreadDone Else Zweig PAnalyseAktiv=Yes"));
+    EXPECT_EQ(texte.count("ToolButton_ZugZurueckClick"), 0);
+    EXPECT_EQ(texte.count("bewegeFigurComputer 0"), 0);
+    EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
+}
+
+TEST_F(BeendenTest, WindowsGoOnlyAfterTheThreadHasEnded) {
+    starte();
+    steuerung->blockieren = true;
+    steuerung->nachStoppMs = 300;
+    ticks(2);
+    ASSERT_TRUE(fenster->analyseLaeuft());
+    // Destroying the windows while the thread runs waits for it (bounded) instead of crashing.
+    programm.reset();
+    fenster = nullptr;
+    SUCCEED();
+}
+
+TEST_F(BeendenTest, ClosingTheWindowRunsTheExitSequence) {
+    starte();
+    QCloseEvent schliessen;
+    QCoreApplication::sendEvent(fenster, &schliessen);
+    EXPECT_FALSE(schliessen.isAccepted());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->FStartTerminate, 3);
+    EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
+}
+
+TEST_F(BeendenTest, ConfigurationIsWrittenOnlyWhenSomethingChangedAndTheFileExists) {
+    // The stored default height is below the window's minimum height: the first exit stores
+    // the height the window really has.
+    starte();
+    fenster->MI_BeendenClick();
+    programm.reset();
+    gv_cfg = gt_cfg_type{};
+    ASSERT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Fenster1_Hoehe, 453);
+
+    // Now the window stands where the configuration says: nothing to write.
+    starte();
+    const QByteArray vorher = dateiInhalt();
+    ASSERT_FALSE(vorher.isEmpty());
+    const QDateTime zeit = QFileInfo(pfad("Schach-Konfig.cfg")).lastModified();
+    fenster->MI_BeendenClick();
+    EXPECT_EQ(dateiInhalt(), vorher);
+    EXPECT_EQ(QFileInfo(pfad("Schach-Konfig.cfg")).lastModified(), zeit);
+    programm.reset();
+
+    starte();
+    fenster->move(111, 122);
+    FormBrett->move(33, 44);
+    fenster->MI_BeendenClick();
+    gv_cfg = gt_cfg_type{};
+    ASSERT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Fenster1_X, 111);
+    EXPECT_EQ(gv_cfg.Fenster1_Y, 122);
+    EXPECT_EQ(gv_cfg.Fenster2_X, 33);
+    EXPECT_EQ(gv_cfg.Fenster2_Y, 44);
+    programm.reset();
+
+    // A missing file is not created at exit.
+    starte();
+    ASSERT_TRUE(TTools::KonfigLoeschen());
+    fenster->bKonfigGeaendert = true;
+    fenster->MI_BeendenClick();
+    EXPECT_FALSE(QFile::exists(pfad("Schach-Konfig.cfg")));
+}

@@ -1,0 +1,76 @@
+// The protocol's move lines in the three languages and their edge cases.
+
+#include <gtest/gtest.h>
+
+#include "model/declsch.h"
+#include "model/texte.h"
+#include "ui/protokollzeile.h"
+
+namespace {
+class ZugZeileTest : public ::testing::Test {
+protected:
+    void sprache(const QString& name) {
+        gv_cfg.Sprache = name;
+        ASSERT_TRUE(TFrmLgTexte::LadeTexte());
+    }
+    void SetUp() override {
+        gv_mensch_hat_weiss = true;
+        sprache("German");
+    }
+    void TearDown() override {
+        gv_cfg = gt_cfg_type{};
+        gv_mensch_hat_weiss = true;
+        TFrmLgTexte::SetzeTexte({});
+    }
+};
+
+// Display squares with white at the bottom.
+constexpr int E2 = 85, E4 = 65, D8 = 24, H4 = 68, E5 = 55, D6 = 44, A1 = 91, A8 = 21;
+}  // namespace
+
+TEST_F(ZugZeileTest, GermanLinesOfTheExample) {
+    const QString e4 = ZugZeile(0, E2, E4, 0, -BAUER, 0, false, "German");
+    EXPECT_EQ(e4.toStdString(), " 1 weiß Bauer  E2-E4");
+    EXPECT_EQ(e4.size(), 20);
+
+    // Black's fifth half-move with the queen, check: 20 characters, then the check text.
+    const QString schach = ZugZeile(4, D8, H4, ST_SCHACH, DAME, 0, true, "German");
+    EXPECT_EQ(schach.toStdString(), " 3 schw Dame   D8-H4 Schach!");
+
+    // A capture of a rook that gives check has reached 30 characters: " +".
+    const QString schlag = ZugZeile(4, D8, H4, ST_SCHACH, DAME, -TURM, true, "German");
+    EXPECT_EQ(schlag.toStdString(), " 3 schw Dame   D8xH4 schlägt Turm +");
+}
+
+TEST_F(ZugZeileTest, MoveNumbersAreNotCut) {
+    EXPECT_TRUE(ZugZeile(100, E2, E4, 0, -BAUER, 0, false, "German").startsWith("51 "));
+    EXPECT_TRUE(ZugZeile(198, E2, E4, 0, -BAUER, 0, false, "German").startsWith("100 "));
+    EXPECT_TRUE(ZugZeile(17, E2, E4, 0, -BAUER, 0, false, "German").startsWith(" 9 "));
+    // A plain check of a two-digit move number stays below 30 characters.
+    const QString zeile = ZugZeile(20, D8, H4, ST_SCHACH, DAME, 0, true, "German");
+    EXPECT_EQ(zeile.toStdString(), "11 schw Dame   D8-H4 Schach!");
+}
+
+TEST_F(ZugZeileTest, EnPassantRecordsNoCapture) {
+    const QString zeile = ZugZeile(8, E5, D6, ST_EN_PASSANT, -BAUER, 0, false, "German");
+    EXPECT_EQ(zeile.toStdString(), " 5 weiß Bauer  E5-D6 en passant");
+}
+
+TEST_F(ZugZeileTest, PromotionNamesThePieceItIsGiven) {
+    EXPECT_EQ(ZugZeile(60, 31, A8, ST_WANDLUNG, -DAME, 0, false, "German").toStdString(),
+              "31 weiß Dame   A7-A8");
+    EXPECT_EQ(ZugZeile(60, 31, A8, ST_WANDLUNG, -BAUER, 0, false, "German").toStdString(),
+              "31 weiß Bauer  A7-A8");
+}
+
+TEST_F(ZugZeileTest, ColourWordByLanguageAndTurnedBoard) {
+    sprache("English");
+    EXPECT_EQ(ZugZeile(1, D8, H4, 0, DAME, 0, true, "English").toStdString(), " 1 black Queen  D8-H4");
+    sprache("French");
+    EXPECT_EQ(FarbWort(true, "French").toStdString(), "noir ");
+    EXPECT_EQ(FarbWort(false, "French").toStdString(), "blanc");
+    sprache("German");
+    gv_mensch_hat_weiss = false;  // the board turned: the bottom side is black
+    EXPECT_EQ(FarbWort(false, "German").toStdString(), "schw");
+    EXPECT_EQ(ZugZeile(0, A1, A8, 0, -TURM, 0, false, "German").toStdString(), " 1 schw Turm   H8-H1");
+}
