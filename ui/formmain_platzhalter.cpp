@@ -13,7 +13,7 @@
 // person's move whose reply was stopped) and lets the person move again.
 void TFormMain::ToolButton_ZugZurueckClick() {
     TraceEintrag("ToolButton_ZugZurueckClick");
-    if (!PTermAnalyseMain) {
+    if (!ZugAutoZurueck && !PTermAnalyseMain) {
         analyseBeenden("ToolButton_ZugZurueckClick");
     }
     if (FormBrett != nullptr) {
@@ -67,7 +67,7 @@ void TFormMain::ToolButton_ZugZurueckClick() {
     KomponentenSetzen(0);
     FMenschBaldMatt = false;
     PMenschAmZug = false;
-    if (FStartSpielSpeichern == -1 && FStartSpielLaden == -1) {
+    if (!ZugAutoZurueck && FStartSpielSpeichern == -1 && FStartSpielLaden == -1) {
         PStartMenschBerechnung = 2;
     }
 }

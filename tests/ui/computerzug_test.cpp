@@ -14,8 +14,8 @@
 
 namespace {
 
+using spiel_test::BrettSpielTest;
 using spiel_test::feld;
-using spiel_test::SpielTest;
 
 void warte(int ms) {
     QElapsedTimer uhr;
@@ -32,7 +32,7 @@ struct Zug {
     int wert = 0;
 };
 
-class ComputerZugTest : public SpielTest {
+class ComputerZugTest : public BrettSpielTest {
 protected:
     // The computer (top, black) is to move in the position with the given sorted moves.
     void bereite(const char* placement, std::vector<Zug> zuege, const std::vector<const char*>& partie = {}) {

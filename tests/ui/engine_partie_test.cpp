@@ -21,8 +21,8 @@
 
 namespace {
 
+using spiel_test::BrettSpielTest;
 using spiel_test::schachJsPruefung;
-using spiel_test::SpielTest;
 
 constexpr int MaxHalbzuege = 160;
 
@@ -53,7 +53,7 @@ struct Spielweise {
     int Stufe = 0;
 };
 
-class EnginePartie : public SpielTest, public ::testing::WithParamInterface<Spielweise> {
+class EnginePartie : public BrettSpielTest, public ::testing::WithParamInterface<Spielweise> {
 protected:
     // The move that the program's own analysis at that level chooses for the person.
     int analysiert(int stufe) const {
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Spielweisen, EnginePartie,
                                                           : std::string("ByChance"));
                          });
 
-class EngineStufen : public SpielTest, public ::testing::WithParamInterface<int> {};
+class EngineStufen : public BrettSpielTest, public ::testing::WithParamInterface<int> {};
 
 // At every level the computer answers with legal moves, with either colour.
 TEST_P(EngineStufen, TheComputerAnswersWithEitherColour) {

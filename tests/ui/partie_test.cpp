@@ -23,9 +23,9 @@
 
 namespace {
 
+using spiel_test::BrettSpielTest;
 using spiel_test::feld;
 using spiel_test::schachJsPruefung;
-using spiel_test::SpielTest;
 
 // Answers the promotion dialog once it is shown.
 void beantworteWandlung(std::function<void(TForm_Wandlung&)> antwort) {
@@ -53,7 +53,7 @@ QStringList zeilen(const QListWidget* liste) {
     return z;
 }
 
-TEST_F(SpielTest, FoolsMateBetweenTwoPersons) {
+TEST_F(BrettSpielTest, FoolsMateBetweenTwoPersons) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     for (const char* zug : {"f2f3", "e7e5", "g2g4"}) {
         ziehe(zug);
@@ -80,7 +80,7 @@ TEST_F(SpielTest, FoolsMateBetweenTwoPersons) {
     EXPECT_FALSE(brett->EditStein->isVisible());
 }
 
-TEST_F(SpielTest, StalemateBetweenTwoPersonsWithTheCheckOnTheWay) {
+TEST_F(BrettSpielTest, StalemateBetweenTwoPersonsWithTheCheckOnTheWay) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     // Loyd's ten-move stalemate.
     const QStringList zuege{"e2e3", "a7a5", "d1h5", "a8a6", "h5a5", "h7h5", "h2h4", "a6h6", "a5c7", "f7f6",
@@ -109,7 +109,7 @@ TEST_F(SpielTest, StalemateBetweenTwoPersonsWithTheCheckOnTheWay) {
     stellungWieSchachJs(urteil);
 }
 
-TEST_F(SpielTest, ClicksWithTheMainWindowMoveTheSelectionAndWarn) {
+TEST_F(BrettSpielTest, ClicksWithTheMainWindowMoveTheSelectionAndWarn) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     ASSERT_TRUE(warteAufZug());
     const int e2 = feld("e2", true), e3 = feld("e3", true), g1 = feld("g1", true);
@@ -138,7 +138,7 @@ TEST_F(SpielTest, ClicksWithTheMainWindowMoveTheSelectionAndWarn) {
     EXPECT_EQ(gv_zaehler_history, 1);
 }
 
-TEST_F(SpielTest, PromotionAsksForThePieceFirstAndACancelLeavesEverythingAsItWas) {
+TEST_F(BrettSpielTest, PromotionAsksForThePieceFirstAndACancelLeavesEverythingAsItWas) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     ASSERT_TRUE(warteAufZug());
     ASSERT_TRUE(haupt->analyseBeenden("test"));
@@ -222,7 +222,7 @@ TEST_F(SpielTest, PromotionAsksForThePieceFirstAndACancelLeavesEverythingAsItWas
         << nachher.last().toStdString();
 }
 
-TEST_F(SpielTest, PromotionDialogOffersAllFourPiecesInTheMoversColour) {
+TEST_F(BrettSpielTest, PromotionDialogOffersAllFourPiecesInTheMoversColour) {
     struct Fall {
         bool obenAmZug, weissUnten, weiss;
     } faelle[] = {{false, true, true}, {false, false, false}, {true, true, false}, {true, false, true}};
@@ -259,7 +259,7 @@ TEST_F(SpielTest, PromotionDialogOffersAllFourPiecesInTheMoversColour) {
     gv_mensch_hat_weiss = true;
 }
 
-TEST_F(SpielTest, AStaleChosenIndexIsRefused) {
+TEST_F(BrettSpielTest, AStaleChosenIndexIsRefused) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     ASSERT_TRUE(warteAufZug());
     const QStringList protokoll = zeilen(haupt->LB_Meldungen);
@@ -314,10 +314,10 @@ protected:
     }
 };
 
-class VorschlagTest : public SpielTest {
+class VorschlagTest : public BrettSpielTest {
 protected:
     void SetUp() override {
-        SpielTest::SetUp();
+        BrettSpielTest::SetUp();
         LangerVorschlag::vorschlaege = 0;
         haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
                                   QObject* fenster) {
@@ -382,7 +382,7 @@ protected:
     }
 };
 
-TEST_F(SpielTest, AStoppedComputerCalculationTakesThePersonsMoveBack) {
+TEST_F(BrettSpielTest, AStoppedComputerCalculationTakesThePersonsMoveBack) {
     haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
                               QObject* fenster) { return new LangeRechnung(auftrag, empfaenger, fenster); };
     neuesSpiel(true, Spielmodus::EigeneEngine);
@@ -412,7 +412,7 @@ TEST_F(SpielTest, AStoppedComputerCalculationTakesThePersonsMoveBack) {
     EXPECT_FALSE(haupt->FobenAmZug);
 }
 
-TEST_F(SpielTest, TheBoardsKeysGoToTheMainWindowWhileItIsVisible) {
+TEST_F(BrettSpielTest, TheBoardsKeysGoToTheMainWindowWhileItIsVisible) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(brett.get(), &taste);

@@ -97,7 +97,7 @@ inline QJsonObject schachJsPruefung(const QStringList& zuege) {
     return QJsonDocument::fromJson(node.readAllStandardOutput()).object();
 }
 
-class SpielTest : public ::testing::Test {
+class BrettSpielTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
