@@ -39,7 +39,9 @@ AnalyseSettings AnalyseSettings::fromConfig() {
     return s;
 }
 
-TAnalyse::TAnalyse() = default;
+TAnalyse::TAnalyse() {
+    Html.Wertetab = [this] { return Settings.HtmlWertetab; };
+}
 TAnalyse::~TAnalyse() = default;
 
 HashTabelle& TAnalyse::table() {

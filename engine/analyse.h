@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/htmlshow.h"
 #include "engine/suchtypen.h"
 #include "model/declsch.h"
 
@@ -77,7 +78,9 @@ public:
     std::mutex* ErgebnisSperre = &eigeneErgebnisSperre;
     // Root moves finished by the pool (the progress bar of the main window); by default its own.
     std::atomic<int>* ZaehlerTiefe1 = &eigenerZaehler;
-    // The writers of the evaluation page; null: StandardBewertungsSeite().
+    // The HTML pages of this analysis; they take "HTML evaluation table" from Settings.
+    HtmlShow Html;
+    // The writers of the evaluation page; null: Html.
     BewertungsSeite* Seite = nullptr;
     // The source of the evaluation's chance; null: EngineRandom().
     RandomSource* Zufallsquelle = nullptr;
@@ -107,7 +110,8 @@ public:
     void MarkiereMehrdeutige();
     void KuerzeZugliste(int& beruecksichtigt);
     int BerechneAusgangslage(int beruecksichtigt);
-    // Stand-in until the book lookup lands: never finds a book move.
+    // The opening book's move for the game so far, placed first with the book flag: True when
+    // there is one. Fills the book's ECO slots and writes the hint page.
     bool Eroeffnungsbuch(bool seite);
     // Evaluates every root move statically, adds each move's term sum to its score (mate
     // scores excepted) and writes the evaluation page; fills the shield lists and Felder of the

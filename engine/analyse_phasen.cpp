@@ -190,12 +190,6 @@ int TAnalyse::BerechneAusgangslage(int beruecksichtigt) {
     return wert;
 }
 
-// Stand-in: the opening-book lookup of the computer player replaces it.
-bool TAnalyse::Eroeffnungsbuch(bool seite) {
-    (void)seite;
-    return false;
-}
-
 void TAnalyse::Run(const std::function<void()>& beforeDeepRun) {
     AnaMain1(IstPatt, KeinZug, Schwierigkeit, EPFeld, bfreund);
     if (Failed() || IstPatt || KeinZug || Schwierigkeit == -1) {

@@ -1,7 +1,8 @@
 #pragma once
 // The writers of the HTML evaluation page, as the evaluation table calls them: the head, the term
 // rows, the legend, then one search line per root move (the last one closes the page). Each
-// writer decides itself whether a page is wanted and handles its own failures.
+// writer decides itself whether a page is wanted and handles its own failures. HtmlShow
+// (engine/htmlshow.h) writes the HTML page; an analysis uses its own unless it is given others.
 
 #include <vector>
 
@@ -23,7 +24,3 @@ public:
     virtual void SchreibeHTML_AnalyseSchlage(const SuchZeile& zeile, bool erste, bool letzte,
                                              int spalten) = 0;
 };
-
-// The page writers the analysis uses unless it is given others. Stand-in until the HTML writers
-// land: it writes nothing.
-BewertungsSeite& StandardBewertungsSeite();

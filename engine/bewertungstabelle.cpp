@@ -113,7 +113,7 @@ int32_t TermSum(const BewertungEintrag& e) {
 void TAnalyse::Bewertungstabelle(bool seite, int stufe) {
     const int64_t beginn = EngineClock().Milliseconds();
     RandomSource& zufall = Zufallsquelle != nullptr ? *Zufallsquelle : EngineRandom();
-    BewertungsSeite& seiteHtml = Seite != nullptr ? *Seite : StandardBewertungsSeite();
+    BewertungsSeite& seiteHtml = Seite != nullptr ? *Seite : Html;
     EvaluationSettings einstellungen;
     einstellungen.StartEnde = Settings.StartEnde;
     einstellungen.Zufall = Settings.Zufall;

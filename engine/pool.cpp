@@ -191,7 +191,6 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
                                        Spielinfo.ZuegeTimeout, a, PIdxZuege1, PruefeSinnvoll)) {
                     PIdxZuege1 = a;
                     Spielinfo.ZuegeTimeout = a;
-                    TraceEintrag(QString("TAnalyse.Multithreads Timeout %1").arg(a));
                     if (ReportTimeout) {
                         ReportTimeout(a);
                     }

@@ -45,7 +45,7 @@ test)
     cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TSAN=ON
     cmake --build build/tsan -j "$jobs" --target tests_engine
     TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
-        build/tsan/tests/tests_engine --gtest_filter='Pool.*:ThrAnalyse.*:HashTabelle.*'
+        build/tsan/tests/tests_engine --gtest_filter='Pool.*:ThrAnalyse.*:HashTabelle.*:HtmlSeite.FromAnotherThread*'
     ;;
 *)
     echo "usage: bash tools/build.sh run|test" >&2

@@ -1,9 +1,12 @@
 // analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] [--random R] [--seed S]
-//         [--terms]
+//         [--terms] [--html DIR]
 // Sets up the game as a new game does, plays the moves, analyses for the side to move and
-// prints bestmove, score, depth, nodes and ms, one a line. --terms first prints the evaluation
-// table: one line per move and one for the baseline, with the terms that are not 0.
+// prints bestmove, score, depth, nodes and ms, one a line; after a book move also "eco" and the
+// code of the line it continues. --terms first prints the evaluation table: one line per move
+// and one for the baseline, with the terms that are not 0. --html writes the HTML pages into
+// DIR as the program writes them into its data folder.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QStringList>
 
@@ -13,9 +16,13 @@
 #include "cli_partie.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
+#include "engine/buchsuche.h"
 #include "engine/bewertungsseite.h"
 #include "engine/zufall.h"
 #include "model/declsch.h"
+#include "model/eroeffnungsbuch.h"
+#include "model/meldungsbox.h"
+#include "model/ressourcen.h"
 
 namespace {
 
@@ -23,6 +30,16 @@ int schlecht(const QString& text) {
     std::fprintf(stderr, "tavrel-cli analyse: %s\n", text.toLocal8Bit().constData());
     return 2;
 }
+
+// Message boxes of the analysis (a failing page) go to standard error.
+class FehlerAusgabe final : public MeldungsBox {
+public:
+    BoxAntwort Zeige(BoxArt, BoxKnoepfe, const QString& text) override {
+        std::fprintf(stderr, "tavrel-cli analyse: %s\n",
+                     QString(text).replace('\r', ' ').toLocal8Bit().constData());
+        return BoxAntwort::Ok;
+    }
+};
 
 // Prints the term rows of the evaluation table instead of a page.
 class TermAusgabe final : public BewertungsSeite {
@@ -113,6 +130,7 @@ int analyseCommand(const QStringList& argumente) {
     if (auto w = cli::nimmOption(args, "--random", fehler)) {
         gv_cfg.Zufall = cli::zahl(*w, 0, 600, "--random", fehler);
     }
+    std::optional<QString> htmlOrdner = cli::nimmOption(args, "--html", fehler);
     if (auto w = cli::nimmOption(args, "--seed", fehler)) {
         bool ok = false;
         const qulonglong seed = w->toULongLong(&ok);
@@ -127,8 +145,21 @@ int analyseCommand(const QStringList& argumente) {
     if (args.size() != 1) {
         return schlecht(
             "usage: analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] "
-            "[--random R] [--seed S] [--terms]");
+            "[--random R] [--seed S] [--terms] [--html DIR]");
     }
+
+    if (htmlOrdner) {
+        if (!QDir().mkpath(*htmlOrdner)) {
+            return schlecht(QString("--html: cannot create the folder \"%1\"").arg(*htmlOrdner));
+        }
+        gv_appl_path = QDir(*htmlOrdner).absolutePath() + '/';
+        gv_cfg.HTML_Wertetab = true;
+    }
+    if (gv_cfg.Eroeffnung) {
+        TTools::BuchLaden();
+    }
+    FehlerAusgabe boxen;
+    setMeldungsBox(&boxen);
 
     cli::Partie partie;
     if (!cli::neuePartie(args[0], partie, fehler)) {
@@ -166,5 +197,9 @@ int analyseCommand(const QStringList& argumente) {
     std::printf("depth %d\n", stufe == -1 ? 2 : int(analyse->Spielinfo.MaxTiefe));
     std::printf("nodes %lld\n", static_cast<long long>(analyse->Spielinfo.Knoten));
     std::printf("ms %lld\n", static_cast<long long>(ms));
-    return 0;
+    if (analyse->Spielinfo.BuchZug) {
+        std::printf("eco %s\n", EcoText(gv_Eroeffnungsbuch, 2).toLatin1().constData());
+    }
+    setMeldungsBox(nullptr);
+    return gv_fehler_HTML_werte ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli_position.h"
+#include "engine/buchsuche.h"
 #include "engine/legale_zuege.h"
 #include "model/declsch.h"
 #include "model/spielzuege.h"
@@ -62,6 +63,11 @@ bool spieleZug(Partie& partie, const QString& zug, QString& fehler) {
         const bool bauer = std::abs(gv_Stellung[z.Von]) == BAUER;
         gv_WandlungsFigur = figur;
         TTools::ZugMerken(gv_Stellung, liste.Zuege, 0, partie.obenAmZug, i);
+        // The book flag, as the moves of a book line carry it in a game.
+        if (!gv_Figuren_versetzt &&
+            BuchDurchsuchen(gv_Eroeffnungsbuch, gv_history.data(), gv_zaehler_history).Folgt) {
+            gv_history[gv_zaehler_history - 1].Status |= ST_BUCH;
+        }
         partie.epFeld = bauer && std::abs(z.Nach - z.Von) == 20 ? z.Nach : 0;
         partie.obenAmZug = !partie.obenAmZug;
         return true;

@@ -19,7 +19,8 @@ struct Partie {
 // deep-run limits from "Limit high deep" and "Hash". False with a message on bad input.
 bool neuePartie(const QString& fen, Partie& partie, QString& fehler);
 
-// Plays a move in coordinate form ("e2e4", "e7e8n") for the side to move into the history.
+// Plays a move in coordinate form ("e2e4", "e7e8n") for the side to move into the history, with
+// the book flag when the game so far is the start of a line of gv_Eroeffnungsbuch.
 bool spieleZug(Partie& partie, const QString& zug, QString& fehler);
 
 // Takes the value after option `name` from the arguments (and removes both); an absent option

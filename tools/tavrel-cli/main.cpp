@@ -3,9 +3,9 @@
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
 //   tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]
-//                     [--random R] [--seed S] [--terms]
+//                     [--random R] [--seed S] [--terms] [--html DIR]
 //                                          analyse for the side to move: bestmove, score, depth,
-//                                          nodes, ms
+//                                          nodes, ms; eco after a book move; the HTML pages
 //   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]
 //                                          pool runs over a fixed suite; "signature N", then
 //                                          "total nodes N ms T nps R"
@@ -38,7 +38,7 @@ int gebrauch() {
         "       tavrel-cli moves FEN\n"
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
         "       tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]\n"
-        "                          [--random R] [--seed S] [--terms]\n"
+        "                          [--random R] [--seed S] [--terms] [--html DIR]\n"
         "       tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]\n"
         "       tavrel-cli search-bench [DEPTH]\n"
         "       tavrel-cli pgn FILE [N]\n"
