@@ -8,6 +8,7 @@
 #include "formmain_fixture.h"
 #include "model/fen.h"
 #include "model/notation.h"
+#include "ui/anzeigeregeln.h"
 
 using namespace formmain_test;
 
@@ -42,7 +43,10 @@ protected:
         fenster->zuegeMensch_berechnen(0);
         analyseAbwarten();
     }
+    // The computer's request; person against person its result goes to the board instead of
+    // being played, so the hand-off's values stay to be read.
     void computerRechnet() {
+        fenster->PspieltGegen = Spielmodus::MenschGegenMensch;
         fenster->PMenschAmZug = false;
         fenster->FobenAmZug = true;
         fenster->zuegeComp_berechnen(0);

@@ -62,10 +62,12 @@ TEST_F(SpielTest, ComputerStartsWithWhiteOnTheTurnedBoardAndOpens) {
     const QStringList texte = spur();
     EXPECT_TRUE(texte.contains("zuegeComp_berechnen Erfolg: Yes"));
     EXPECT_TRUE(texte.contains("ThreadDone Computer"));
-    EXPECT_TRUE(texte.contains("bewegeFigurComputer 0"));
+    EXPECT_TRUE(texte.contains("bewegeFigurComputer"));
     EXPECT_EQ(gv_IdxZuege, 20);  // the hand-off wrote the top side's moves
+    ASSERT_EQ(gv_zaehler_history, 1);
+    EXPECT_EQ(gv_history[0].Unten, 0);  // and the top side made the first move
     for (int i = 0; i < gv_IdxZuege; ++i) {
-        EXPECT_GT(gv_Stellung[gv_Zuege[i].Von], 0);
+        EXPECT_TRUE(gv_Stellung[gv_Zuege[i].Von] > 0 || gv_Zuege[i].Von == gv_history[0].Von);
     }
 }
 
