@@ -46,6 +46,8 @@ struct AnalyseErgebnis {
     int AnzahlZuegeTiefe1 = 0;  // ZuegeBeruecksichtigt: the progress bar's maximum
     QString OptimierungText;    // "opt " considered "/" allowed, at most 20 characters; with Optimieren
     int BerechneteZuege = 0;    // nodes div 1000
+    // The analysis failed: nothing of this result is to be used.
+    bool Fehlgeschlagen = false;
 };
 
 // The main window's side. Every call comes in the GUI thread, while the analysis thread waits.
@@ -60,6 +62,15 @@ public:
     virtual void AnalyseEnde(quint64 nummer) = 0;
     // A failure to show in a message box: the routine's name, a carriage return and the text.
     virtual void AnalyseFehler(const QString& text) = 0;
+    // The final hand-off of a request whose analysis failed (its failure has been shown through
+    // AnalyseFehler), in place of SetzeErgebnis and ExecuteEnde: no move is to be made from it.
+    virtual void AnalyseFehlgeschlagen(quint64 nummer) { (void)nummer; }
+    // A level-3 time-out kept the first `anzahl` root moves: the progress bar's maximum becomes
+    // anzahl and its colour dark green.
+    virtual void Zeitabbruch(quint64 nummer, int anzahl) {
+        (void)nummer;
+        (void)anzahl;
+    }
 };
 
 // The thread's end of the hand-off. Each call blocks until the GUI thread has run it; a call
@@ -74,6 +85,8 @@ public:
     void ExecuteEnde();
     void AnalyseEnde();
     void Fehler(const QString& text);
+    void Fehlgeschlagen();
+    void Zeitabbruch(int anzahl);
 
     quint64 Nummer() const { return m_nummer; }
 

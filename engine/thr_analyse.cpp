@@ -1,67 +1,89 @@
 #include "engine/thr_analyse.h"
 
 #include <exception>
-#include <memory>
+#include <stdexcept>
 
+#include "engine/analyse.h"
 #include "model/meldung.h"
+#include "model/meldungsbox.h"
 #include "model/notation.h"
-#include "model/tiefe_brett.h"
 
-int LegaleZuege(const Stellung& stellung, bool oben, bool weissUnten, int epFeld, Zugliste& zuege,
-                bool& imSchach) {
-    auto brett = std::make_unique<TTiefeBrett>();
-    brett->Stellung = stellung;
-    brett->WeissUnten = weissUnten;
-    brett->MaxTiefe = 2;  // the generator marks checking moves above the last ply
-    for (int feld = 21; feld <= 98; ++feld) {
-        if (stellung[feld] == KOENIG) {
-            brett->KoenigOben = feld;
-        } else if (stellung[feld] == -KOENIG) {
-            brett->KoenigUnten = feld;
-        }
+namespace {
+
+// The fields the main window reads only when the top side moved.
+void fortschrittSetzen(AnalyseErgebnis& e) {
+    if (!e.bfreund) {
+        return;
     }
-    const int eigenerKoenig = oben ? brett->KoenigOben : brett->KoenigUnten;
-    imSchach = eigenerKoenig != 0 && brett->FeldAngegriffen(!oben, eigenerKoenig);
-
-    brett->AnzahlZuege = 0;
-    brett->Zuege[-1].Status = imSchach ? ST_SCHACH : 0;
-    bool koenigSchlagbar = false;
-    bool keinAusweg = false;
-    brett->GeneriereZuege(oben, 1, -1, epFeld, true, koenigSchlagbar, keinAusweg);
-
-    int anzahl = 0;
-    const int erzeugt = brett->AnzahlZuege;
-    for (int i = 0; i < erzeugt && anzahl < Zugliste::Kapazitaet; ++i) {
-        const int geschlagen = brett->Stellung[brett->Zuege[i].Nach];
-        brett->ZugAusfuehren(i);
-        const int koenig = oben ? brett->KoenigOben : brett->KoenigUnten;
-        const bool legal = koenig == 0 || !brett->FeldAngegriffen(!oben, koenig);
-        brett->ZugZuruecknehmen(i, geschlagen);
-        if (legal) {
-            zuege[anzahl++] = brett->Zuege[i];
-        }
+    const gt_Spielinfo& info = e.Spielinfo;
+    e.AnzahlZuegeTiefe1 = info.ZuegeBeruecksichtigt;
+    if (e.Optimieren) {
+        e.OptimierungText =
+            QString("opt %1/%2").arg(info.ZuegeBeruecksichtigt).arg(info.ZuegeErlaubt).left(20);
     }
-    return anzahl;
+    e.BerechneteZuege = static_cast<int>(info.Knoten / 1000);
 }
 
+}  // namespace
+
 TThrAnalyse::TThrAnalyse(const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger, QObject* fenster)
-    : m_auftrag(auftrag), m_uebergabe(auftrag.Nummer, empfaenger, fenster, this) {}
+    : m_auftrag(auftrag), m_uebergabe(auftrag.Nummer, empfaenger, fenster, this) {
+    try {
+        m_analyse = std::make_unique<TAnalyse>();
+        TAnalyse& a = *m_analyse;
+        a.Abbruch = &m_stop;
+        a.Stellung = auftrag.Stellung;
+        a.WeissUnten = auftrag.WeissUnten;
+        a.PruefeSinnvoll = auftrag.Optimieren;
+        a.EPFeld = auftrag.EPFeld;
+        a.Schwierigkeit = auftrag.Stufe;
+        a.Schnappschuss = auftrag.Schnappschuss;
+        a.bfreund = auftrag.bfreund;
+        a.Tabelle = auftrag.Tabelle.get();
+        if (auftrag.ErgebnisSperre) {
+            a.ErgebnisSperre = auftrag.ErgebnisSperre.get();
+        }
+        a.ZaehlerTiefe1 = &m_zaehlerTiefe1;
+        // Workers and the pool hand their failures and the time-out to the GUI thread.
+        a.ReportFailure = [this](const QString& text) { m_uebergabe.Fehler(text); };
+        a.ReportTimeout = [this](int anzahl) { m_uebergabe.Zeitabbruch(anzahl); };
+    } catch (const std::exception& fehler) {
+        m_analyse.reset();
+        const QString text = "TThrAnalyse.Create\r" + QString::fromLocal8Bit(fehler.what());
+        TraceEintrag(text);
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
+    }
+}
 
 TThrAnalyse::~TThrAnalyse() = default;
 
+void TThrAnalyse::ergebnisFuellen(AnalyseErgebnis& ergebnis) const {
+    const TAnalyse& a = *m_analyse;
+    ergebnis.SchachMatt = a.KeinZug;
+    ergebnis.Patt = a.IstPatt;
+    ergebnis.Spielinfo = a.Spielinfo;
+    ergebnis.Stellung = a.Stellung;
+    ergebnis.Zuege = a.Zuege;
+    ergebnis.IdxZuege = a.PIdxZuege1;
+    ergebnis.Fehlgeschlagen = a.Failed();
+}
+
 void TThrAnalyse::Analysiere(AnalyseErgebnis& ergebnis) {
-    bool imSchach = false;
-    ergebnis.IdxZuege = LegaleZuege(m_auftrag.Stellung, m_auftrag.bfreund, m_auftrag.WeissUnten,
-                                    m_auftrag.EPFeld, ergebnis.Zuege, imSchach);
-    ergebnis.SchachMatt = ergebnis.IdxZuege == 0;
-    ergebnis.Patt = ergebnis.SchachMatt && !imSchach;
-    ergebnis.Spielinfo.ImSchach = imSchach;
-    ergebnis.Spielinfo.WeissUnten = m_auftrag.WeissUnten;
-    ergebnis.Spielinfo.ZuegeTiefe1 = ergebnis.IdxZuege;
-    ergebnis.Spielinfo.ZuegeErlaubt = ergebnis.IdxZuege;
-    ergebnis.Spielinfo.ZuegeBeruecksichtigt = ergebnis.IdxZuege;
-    ergebnis.Spielinfo.ZuegeGesamt = ergebnis.IdxZuege;
-    m_zaehlerTiefe1.store(ergebnis.IdxZuege);
+    if (!m_analyse) {
+        throw std::runtime_error("no analysis");
+    }
+    TAnalyse& a = *m_analyse;
+    a.Run([&] {
+        auto zwischen = std::make_unique<AnalyseErgebnis>();
+        zwischen->Nummer = ergebnis.Nummer;
+        zwischen->bfreund = ergebnis.bfreund;
+        zwischen->Optimieren = ergebnis.Optimieren;
+        ergebnisFuellen(*zwischen);
+        fortschrittSetzen(*zwischen);
+        TraceEintrag("TThrAnalyse.SetzeErgebnis bfreund=" + TTools::JaNeinText(zwischen->bfreund));
+        m_uebergabe.SetzeErgebnis(*zwischen);
+    });
+    ergebnisFuellen(ergebnis);
 }
 
 void TThrAnalyse::run() {
@@ -72,22 +94,28 @@ void TThrAnalyse::run() {
         ergebnis->Optimieren = m_auftrag.Optimieren;
         ergebnis->Stellung = m_auftrag.Stellung;
         Analysiere(*ergebnis);
-        if (m_auftrag.bfreund) {
-            const gt_Spielinfo& info = ergebnis->Spielinfo;
-            ergebnis->AnzahlZuegeTiefe1 = info.ZuegeBeruecksichtigt;
-            if (m_auftrag.Optimieren) {
-                ergebnis->OptimierungText =
-                    QString("opt %1/%2").arg(info.ZuegeBeruecksichtigt).arg(info.ZuegeErlaubt).left(20);
-            }
-            ergebnis->BerechneteZuege = static_cast<int>(info.Knoten / 1000);
+        if (ergebnis->Fehlgeschlagen) {
+            TraceEintrag("TThrAnalyse.Execute failed");
+            m_uebergabe.Fehlgeschlagen();
+        } else {
+            fortschrittSetzen(*ergebnis);
+            TraceEintrag("TThrAnalyse.SetzeErgebnis bfreund=" + TTools::JaNeinText(m_auftrag.bfreund));
+            m_uebergabe.SetzeErgebnis(*ergebnis);
+            m_uebergabe.ExecuteEnde();
+            TraceEintrag("TThrAnalyse.Execute Ende");
         }
-        TraceEintrag("TThrAnalyse.SetzeErgebnis bfreund=" + TTools::JaNeinText(m_auftrag.bfreund));
-        m_uebergabe.SetzeErgebnis(*ergebnis);
-        m_uebergabe.ExecuteEnde();
-        TraceEintrag("TThrAnalyse.Execute Ende");
     } catch (const std::exception& fehler) {
         m_uebergabe.Fehler("TThrAnalyse.Execute\r" + QString::fromLocal8Bit(fehler.what()));
+        m_uebergabe.Fehlgeschlagen();
     }
-    TraceEintrag("TThrAnalyse.Destroy");
+    try {
+        TraceEintrag("TThrAnalyse.Destroy");
+        if (m_analyse) {
+            m_analyse->Zeilen.clear();
+        }
+        m_analyse.reset();
+    } catch (const std::exception& fehler) {
+        m_uebergabe.Fehler("TThrAnalyse.Destroy\r" + QString::fromLocal8Bit(fehler.what()));
+    }
     m_uebergabe.AnalyseEnde();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Tavrel needs on Debian 12, builds it, and starts the program or runs the tests.
 #   bash tools/build.sh run    install, build (release) and start the program
-#   bash tools/build.sh test   install, build (with sanitizers) and run every test
+#   bash tools/build.sh test   install, build (with sanitizers) and run every test, then the
+#                              engine's thread tests under ThreadSanitizer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
@@ -38,8 +39,13 @@ test)
     (cd tests/oracle && npm ci --no-audit --no-fund --loglevel=error)
     cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON
     cmake --build build/test -j "$jobs"
-    cd build/test
-    ctest --output-on-failure -j "$jobs" --timeout 900
+    (cd build/test && ctest --output-on-failure -j "$jobs" --timeout 900)
+    # The engine's threaded tests once more under ThreadSanitizer. Qt is not instrumented: its
+    # own synchronisation is out of sight, so races inside it are not reported.
+    cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TSAN=ON
+    cmake --build build/tsan -j "$jobs" --target tests_engine
+    TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
+        build/tsan/tests/tests_engine --gtest_filter='Pool.*:ThrAnalyse.*:HashTabelle.*'
     ;;
 *)
     echo "usage: bash tools/build.sh run|test" >&2

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 class TForm_SetzeFiguren : public QDialog {
     Q_OBJECT
 public:
@@ -15,6 +17,13 @@ public:
     void FormShow();
     // Leaves the dialog without a result.
     void Abbrechen();
+    // The board's click on the square SetzeFigurFeld, and the board's keys; the stand-in
+    // ignores them.
+    void FeldGeklickt() {}
+    void Taste(QKeyEvent* taste, bool& behandelt) {
+        (void)taste;
+        behandelt = false;
+    }
 };
 
 // The set-up dialog of the running program (none before it is created).

@@ -20,7 +20,9 @@
 #include "model/meldung.h"
 #include "model/partiekopf.h"
 
+class EingabeSperre;
 class HashTabelle;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -112,10 +114,27 @@ public:
     AnzeigeStand Anzeigestand(int zeit) const;
     QLabel* StatusPanel(int nummer) const { return m_panels[nummer]; }
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
+    // --- the person's and the computer's move (formmain_zuege.cpp)
+    // Makes the move ZugMensch of the board's list: asks for a promotion piece first, then
+    // records and protocols the move and hands the turn on.
     void bewegeFigurMensch();
+    // Makes move index of gv_Zuege after the draw rules and animates it on the board.
     void bewegeFigurComputer(int index);
+    bool PruefeRemisMaterial(int& index);
+    void PruefeWiederholung(int& index);
+    void PruefeRemisAngebot();
+    // The board's choice of a move cancels the proposal: a pending one does not start, a
+    // running one is stopped and its result dropped.
+    void VorschlagAbbrechen();
+    // The computer's move is being animated: the scheduler serves no analysis countdown.
+    bool AnimationLaeuft() const { return m_animation.Aktiv; }
+    // Ends a running animation at once, its move shown.
+    void AnimationAbschliessen();
+
+    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
     void ToolButton_ZugZurueckClick();
+    // The keyboard shortcuts; behandelt: the key was one of the table's.
+    void TasteAusfuehren(QKeyEvent* taste, bool& behandelt);
     void ZugVor_History();
     void Figurentausch();
     void Spielladen();
@@ -323,6 +342,21 @@ private:
         quint64 Partie = 0;
     } m_stopAbschluss;
     QRandomGenerator m_zufall;
+
+    // The second half of the computer's move, 800 ms after the first.
+    struct Animation {
+        bool Aktiv = false;
+        int Von = 0;
+        int Nach = 0;
+        int Index = 0;
+        uint16_t Status = 0;
+    } m_animation;
+    QTimer* m_animationsUhr = nullptr;
+    EingabeSperre* m_eingabeSperre = nullptr;
+    // The repetition rule showed its message for this move.
+    bool m_wiederholungGemeldet = false;
+    void AnimationEnde();
+    void SchachMarkeSetzen(bool oben);
 };
 
 // The main window of the running program (none before it is created).

@@ -91,7 +91,8 @@ void TFormMain::Timer_ZugAutoTimer() {
         }
     }
 
-    if (!analyseLaeuft()) {
+    // While the computer's move is animated nothing waits for the analysis either.
+    if (!analyseLaeuft() && !AnimationLaeuft()) {
         if (gv_lernen == 1) {
             gv_lernen = 2;
             PMI_UCIClick();
@@ -153,9 +154,7 @@ void TFormMain::Timer_ZugAutoTimer() {
         FormBrett->MarkierungenLoeschen();
     }
     if (faellig(FStartMarkStartZiel) && MI_MarkiereLetztenZug->isChecked() && FormBrett != nullptr) {
-        FormBrett->IM_MarkStart.Sichtbar = true;
-        FormBrett->IM_MarkEnde.Sichtbar = true;
-        FormBrett->update();
+        FormBrett->LetzteZugMarkenZeigen();
     }
     // The set-up and the swap change the game: when due while an analysis still runs, they
     // wait for its end.
@@ -174,6 +173,7 @@ void TFormMain::Timer_ZugAutoTimer() {
 }
 
 bool TFormMain::analyseBeenden(const QString& grund) {
+    AnimationAbschliessen();
     FStartVorschlag = -1;
     PStartMenschBerechnung = -1;
     StartbewegeFigurMensch = -1;

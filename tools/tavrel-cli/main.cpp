@@ -2,8 +2,14 @@
 //   tavrel-cli fen FEN                     read the FEN and write it back
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
-//   tavrel-cli bench [DEPTH]               search fixed positions (one thread, no table);
-//                                          last line gives the node count and a signature
+//   tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]
+//                     [--random R] [--seed S]
+//                                          analyse for the side to move: bestmove, score, depth,
+//                                          nodes, ms
+//   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]
+//                                          pool runs over a fixed suite; "signature N", then
+//                                          "total nodes N ms T nps R"
+//   tavrel-cli search-bench [DEPTH]        every root move of fixed positions, one engine, no table
 // FEN may be "startpos". Bad input gives a message on standard error and exit status 2.
 
 #include <QString>
@@ -15,6 +21,8 @@
 #include "cli_position.h"
 
 int benchCommand(const QStringList& args);
+int analyseCommand(const QStringList& args);
+int poolBenchCommand(const QStringList& args);
 
 namespace {
 
@@ -23,7 +31,10 @@ int gebrauch() {
         "usage: tavrel-cli fen FEN\n"
         "       tavrel-cli moves FEN\n"
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
-        "       tavrel-cli bench [DEPTH]\n"
+        "       tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]\n"
+        "                          [--random R] [--seed S]\n"
+        "       tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]\n"
+        "       tavrel-cli search-bench [DEPTH]\n"
         "FEN may be \"startpos\".\n",
         stderr);
     return 2;
@@ -46,7 +57,13 @@ int main(int argc, char** argv) {
         if ((args.size() == 3 || (args.size() == 4 && args[3] == "--divide")) && args[0] == "perft") {
             return befehlPerft(args[1], args[2], args.size() == 4);
         }
-        if (args.size() <= 2 && !args.isEmpty() && args[0] == "bench") {
+        if (!args.isEmpty() && args[0] == "analyse") {
+            return analyseCommand(args.mid(1));
+        }
+        if (!args.isEmpty() && args[0] == "bench") {
+            return poolBenchCommand(args.mid(1));
+        }
+        if (!args.isEmpty() && args[0] == "search-bench") {
             return benchCommand(args.mid(1));
         }
     } catch (const std::exception& e) {
