@@ -55,7 +55,7 @@ public:
     // call while it is visible changes nothing.
     void FormShow();
     void MI_BeendenClick();
-    // Stand-in for the window texts by language: caption, clock labels and frame.
+    // The window texts of the loaded language; a text missing from the table leaves a caption.
     void TexteSetzen();
     void FensterVorgaben();
 
@@ -131,11 +131,23 @@ public:
     // Ends a running animation at once, its move shown.
     void AnimationAbschliessen();
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
+    // --- history navigation (formmain_navigation.cpp)
     void ToolButton_ZugZurueckClick();
+    void ZugVor_History();
+    // Plays the pending proposal, else steps forward.
+    void ToolButton_ZugVorClick();
+    void ToolButton_AnfangClick();
+    void ToolButton_EndeClick();
+    // The fast runs: no blinking.
+    void AndenAnfang1Click();
+    void AndasEnde1Click();
+    void ToolButton_StopClick();
+    // Jumps to the half-move of the selected protocol line.
+    void LB_MeldungenClick();
+
+    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
     // The keyboard shortcuts; behandelt: the key was one of the table's.
     void TasteAusfuehren(QKeyEvent* taste, bool& behandelt);
-    void ZugVor_History();
     void Figurentausch();
     void Spielladen();
     void Spielspeichern();
@@ -356,6 +368,9 @@ private:
     // The repetition rule showed its message for this move.
     bool m_wiederholungGemeldet = false;
     void AnimationEnde();
+    // Empties the board's shown legal moves, so that no move can be entered meanwhile.
+    void ZuegeSperren();
+    void AutoLaufStarten(bool zurueck);
     void SchachMarkeSetzen(bool oben);
 };
 

@@ -175,17 +175,6 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     MI_MarkiereLetztenZug->setChecked(gv_cfg.MarkLetztenZug);
 }
 
-void TFormMain::TexteSetzen() {
-    if (FormBrett != nullptr) {
-        FormBrett->setWindowTitle(TFrmLgTexte::Text(0, "Schachbrett"));
-    }
-    setWindowTitle(TFrmLgTexte::Text(9531, "Tavrel") + " 3.49");
-    Label_Mensch->setText(gv_cfg.NameMensch);
-    Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
-    GroupBox2->setTitle(TFrmLgTexte::Text(250, "Zeiten"));
-    StatusBar1->setToolTip(TFrmLgTexte::Text(251, "MZ = Millionen Züge"));
-}
-
 void TFormMain::FormShow() {
     if (isVisible()) {
         return;  // shown again while visible: nothing to start
