@@ -122,12 +122,15 @@ void TFormMain::ZugVor_History() {
         return gv_zaehler_history <= gv_max_history && gv_zaehler_history < gv_history.size();
     };
     if (!voraus() || PAnalyseAktiv || gv_history[gv_zaehler_history].Von <= 0) {
-        if (voraus() && !PAnalyseAktiv && ZugAutoVor) {
-            // Only the closing entry of a mate or stalemate lies ahead: the run ends before it.
-            ZugAutoVor = false;
-            ZugAutoZaehler = 0;
+        if (!PAnalyseAktiv) {
+            // Nothing to replay (or only the closing entry of a mate or stalemate, before which
+            // a run ends): the person's moves, emptied above, are computed again.
+            if (ZugAutoVor) {
+                ZugAutoVor = false;
+                ZugAutoZaehler = 0;
+                KomponentenSetzen(0);
+            }
             PStartMenschBerechnung = 2;
-            KomponentenSetzen(0);
         }
         Timer_ZugAuto->start();
         return;
