@@ -31,6 +31,7 @@ void TFormMain::ZuegeSperren() {
 }
 
 void TFormMain::ToolButton_ZugZurueckClick() {
+    TraceEintrag("ToolButton_ZugZurueckClick");
     Timer_ZugAuto->stop();
     FvorschlagSetzen = false;
     if (!ZugAutoZurueck && !PTermAnalyseMain) {
@@ -109,6 +110,7 @@ void TFormMain::ToolButton_ZugZurueckClick() {
 }
 
 void TFormMain::ZugVor_History() {
+    TraceEintrag("ZugVor_History");
     Timer_ZugAuto->stop();
     const bool hinweis = gv_zaehler_history == gv_max_history && gv_max_history >= 0 &&
                          gv_max_history < static_cast<int>(gv_history.size()) &&

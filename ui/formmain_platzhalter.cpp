@@ -9,14 +9,13 @@
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
 
-// Stand-in for the keyboard shortcuts: no key has a command yet.
-void TFormMain::TasteAusfuehren(QKeyEvent* taste, bool& behandelt) {
-    TraceEintrag("TasteAusfuehren " + QString::number(taste->key()));
-    behandelt = false;
+// Quick load and quick save of later work.
+void TFormMain::Spielladenschnell1Click() {
+    TraceEintrag("Spielladenschnell1Click");
 }
 
-void TFormMain::Figurentausch() {
-    TraceEintrag("Figurentausch");
+void TFormMain::SpielspeichernschnellS1Click() {
+    TraceEintrag("SpielspeichernschnellS1Click");
 }
 
 void TFormMain::Spielladen() {

@@ -1,6 +1,7 @@
 // The main window's creation, its showing and the exit sequence.
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -48,6 +49,8 @@ TFormMain::TFormMain(TFrmLg* sprachfenster, const QStringList& argumente, QWidge
         return new TThrAnalyse(auftrag, empfaenger, fenster);
     };
     KomponentenErzeugen();
+    BefehleVerbinden();
+    qApp->installEventFilter(this);
     FormCreate(argumente);
 }
 
