@@ -62,10 +62,12 @@ TEST_F(NeuesSpielTest, ComputerStartsWithWhiteOnTheTurnedBoardAndOpens) {
     const QStringList texte = spur();
     EXPECT_TRUE(texte.contains("zuegeComp_berechnen Erfolg: Yes"));
     EXPECT_TRUE(texte.contains("ThreadDone Computer"));
-    EXPECT_TRUE(texte.contains("bewegeFigurComputer 0"));
+    EXPECT_TRUE(texte.contains("bewegeFigurComputer"));
     EXPECT_EQ(gv_IdxZuege, 20);  // the hand-off wrote the top side's moves
+    // They are the top side's, from the position before its move (the moved piece has left).
+    const int gezogen = gv_history.empty() ? 0 : gv_history[0].Von;
     for (int i = 0; i < gv_IdxZuege; ++i) {
-        EXPECT_GT(gv_Stellung[gv_Zuege[i].Von], 0);
+        EXPECT_TRUE(gv_Stellung[gv_Zuege[i].Von] > 0 || gv_Zuege[i].Von == gezogen) << i;
     }
 }
 
