@@ -3,29 +3,14 @@
 #include "model/declsch.h"
 #include "model/texte.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TFormInfo* FormInfo = nullptr;
-
-namespace {
-
-QLabel* Verweis(QWidget* eltern, void (*klick)()) {
-    auto* l = new QLabel(eltern);
-    l->setStyleSheet("color: blue; text-decoration: underline;");
-    l->setCursor(Qt::PointingHandCursor);
-    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    QObject::connect(l, &QLabel::linkActivated, eltern, [klick](const QString&) { klick(); });
-    return l;
-}
-
-}  // namespace
 
 TFormInfo::TFormInfo(QWidget* eltern) : QDialog(eltern) {
     FormInfo = this;
@@ -49,11 +34,11 @@ TFormInfo::TFormInfo(QWidget* eltern) : QDialog(eltern) {
     Lbl_Datum = new QLabel(gruppe);
     L_Datum = new QLabel(gruppe);
     Lbl_Autor = new QLabel(gruppe);
-    L_Autor = new QLabel("Tavrel", gruppe);
+    L_Autor = new QLabel("The Tavrel developers", gruppe);
     Lbl_Homepage = new QLabel(gruppe);
-    Label6 = Verweis(gruppe, &TFormInfo::Label6Click);
+    Label6 = new QLabel(gruppe);
     Lbl_Email = new QLabel(gruppe);
-    Label7 = Verweis(gruppe, &TFormInfo::Label7Click);
+    Label7 = new QLabel(gruppe);
     const QList<QPair<QLabel*, QLabel*>> paare = {{Lbl_Version, L_Version},
                                                   {Lbl_Datum, L_Datum},
                                                   {Lbl_Autor, L_Autor},
@@ -83,20 +68,6 @@ TFormInfo::~TFormInfo() {
     }
 }
 
-QString TFormInfo::HomepageAdresse(const QString& sprache) {
-    if (sprache == "German") {
-        return "https://tavrel.example.org/de/";
-    }
-    if (sprache == "French") {
-        return "https://tavrel.example.org/fr/";
-    }
-    return "https://tavrel.example.org/en/";
-}
-
-QString TFormInfo::KontaktAdresse() {
-    return "kontakt@tavrel.example.org";
-}
-
 void TFormInfo::FormShow() {
     Lbl_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
     Lbl_Version->setText(TFrmLgTexte::Text(9400, "Version"));
@@ -106,18 +77,11 @@ void TFormInfo::FormShow() {
     Lbl_Email->setText(TFrmLgTexte::Text(9404, "EMail"));
     L_Version->setText("3.49");
     L_Datum->setText("26.12.2016");
-    const QString seite = HomepageAdresse(gv_cfg.Sprache);
-    Label6->setText(QString("<a href=\"%1\">%1</a>").arg(seite.toHtmlEscaped()));
-    Label7->setText(QString("<a href=\"mailto:%1\">%1</a>").arg(KontaktAdresse()));
+    // The product has no web site and no contact address: those rows stay hidden.
+    for (QLabel* l : {Lbl_Homepage, Label6, Lbl_Email, Label7}) {
+        l->setVisible(false);
+    }
     LblMerci->setVisible(gv_cfg.Sprache == "French");
-}
-
-void TFormInfo::Label6Click() {
-    QDesktopServices::openUrl(QUrl(HomepageAdresse(gv_cfg.Sprache)));
-}
-
-void TFormInfo::Label7Click() {
-    QDesktopServices::openUrl(QUrl("mailto:" + KontaktAdresse()));
 }
 
 void TFormInfo::showEvent(QShowEvent* ereignis) {

@@ -13,15 +13,7 @@ public:
     explicit TFormInfo(QWidget* eltern = nullptr);
     ~TFormInfo() override;
 
-    // The homepage address of the language (with its scheme) and the contact address.
-    static QString HomepageAdresse(const QString& sprache);
-    static QString KontaktAdresse();
-
     void FormShow();
-    // Open the homepage in the system's browser, a new mail to the contact address.
-    static void Label6Click();
-    static void Label7Click();
-
     QLabel* Lbl_TVR;
     QLabel* Image1;
     QLabel* Lbl_Version;

@@ -23,6 +23,9 @@
 class EingabeSperre;
 class HashTabelle;
 class QKeyEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QUrl;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +58,7 @@ public:
     // call while it is visible changes nothing.
     void FormShow();
     void MI_BeendenClick();
-    // Stand-in for the window texts by language: caption, clock labels and frame.
+    // The window texts of the loaded language; a text missing from the table leaves a caption.
     void TexteSetzen();
     void FensterVorgaben();
 
@@ -140,12 +143,60 @@ public:
     // Ends a running animation at once, its move shown.
     void AnimationAbschliessen();
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
+    // --- history navigation (formmain_navigation.cpp)
     void ToolButton_ZugZurueckClick();
+    void ZugVor_History();
+    // Plays the pending proposal, else steps forward.
+    void ToolButton_ZugVorClick();
+    void ToolButton_AnfangClick();
+    void ToolButton_EndeClick();
+    // The fast runs: no blinking.
+    void AndenAnfang1Click();
+    void AndasEnde1Click();
+    void ToolButton_StopClick();
+    // Jumps to the half-move of the selected protocol line.
+    void LB_MeldungenClick();
+
+    // --- settings and game commands (formmain_befehle.cpp)
+    void SchwierigkeitWaehlen(int stufe);
+    void MI_SehrEinfachClick() { SchwierigkeitWaehlen(1); }
+    void MI_EinfachClick() { SchwierigkeitWaehlen(2); }
+    void MI_MittelClick() { SchwierigkeitWaehlen(3); }
+    void MI_SchwerClick() { SchwierigkeitWaehlen(4); }
+    void MI_OptimierenClick();
+    void MI_VorschlagClick();
+    void MI_MarkiereLetztenZugClick();
+    void FigurensatzWaehlen(int satz);
+    void MI_Figurensatz1Click() { FigurensatzWaehlen(1); }
+    void MI_Figurensatz2Click() { FigurensatzWaehlen(2); }
+    void MI_LanguageClick();
+    void MI_RemisVorschlagClick();
+    void ToolButton_RemisClick() { MI_RemisVorschlagClick(); }
+    void ToolButton_VorschlagClick();
+    void MI_SetzeFigurenClick();
+    void MI_ExpFENinAblageClick();
+    // The FEN of gv_Stellung with the bottom side to move.
+    QString FenDerStellung() const;
+    void MI_MenschMenschClick();
+    void Schnappschuss1Click();
+    // Commands whose windows are not there yet; kept disabled.
+    std::vector<QAction*> SpaetereBefehle() const;
+
+    // --- keys, dropped files, colour swap (formmain_tasten.cpp)
     // The keyboard shortcuts; behandelt: the key was one of the table's.
     void TasteAusfuehren(QKeyEvent* taste, bool& behandelt);
-    void ZugVor_History();
+    // The main window's shortcut event: the key's command while the window is visible; true
+    // when the key was one of the table's.
+    bool FormShortCut(QKeyEvent* taste);
+    // Schedules the loading of the last of the dropped files.
+    void DateienFallengelassen(const QList<QUrl>& dateien);
+    void MI_FigurentauschClick();
     void Figurentausch();
+    void BrettDrehen();
+
+    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
+    void Spielladenschnell1Click();
+    void SpielspeichernschnellS1Click();
     void Spielladen();
     void Spielspeichern();
     void PMI_UCIClick();
@@ -311,6 +362,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -365,6 +419,13 @@ private:
     // The repetition rule showed its message for this move.
     bool m_wiederholungGemeldet = false;
     void AnimationEnde();
+    // Empties the board's shown legal moves, so that no move can be entered meanwhile.
+    void ZuegeSperren();
+    void AutoLaufStarten(bool zurueck);
+    void BefehleVerbinden();
+    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
+    // Label_Mensch.
+    void KlammernPlatzieren();
     void SchachMarkeSetzen(bool oben);
 };
 

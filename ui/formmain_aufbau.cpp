@@ -41,8 +41,8 @@ void TFormMain::MenuesErzeugen() {
 
     Start1 = aktion("Start", &TFormMain::MI_StartClick);
     MI_RemisVorschlag = aktion("Remis");
-    MI_AndenAnfang1 = aktion("Partie an den Anfang schnell    Pos1");
-    MI_AndasEnde1 = aktion("Partie an das Ende schnell        Ende");
+    MI_AndenAnfang1 = aktion("Partie an den Anfang schnell    Pos1", &TFormMain::AndenAnfang1Click);
+    MI_AndasEnde1 = aktion("Partie an das Ende schnell        Ende", &TFormMain::AndasEnde1Click);
     MI_Figurentausch = aktion("Figurentausch");
     MI_SetzeFiguren = aktion("Setze Figuren                                   F");
     MI_ExpFENinAblage = aktion("Export FEN in Zwischenablage");
@@ -145,11 +145,11 @@ void TFormMain::WerkzeugleisteErzeugen() {
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     Aktion_Vorschlag = aktion("Vorschlag");
-    Aktion_Anfang = aktion("Alle Züge bis Start zurück ziehen");
-    Aktion_ZugZurueck = aktion("Zug zurück");
-    Aktion_Stop = aktion("Stoppe Berechnung oder Zug vor-zurück");
-    Aktion_ZugVor = aktion("Zug vor");
-    Aktion_Ende = aktion("Alle Züge bis Ende ziehen");
+    Aktion_Anfang = aktion("Alle Züge bis Start zurück ziehen", &TFormMain::ToolButton_AnfangClick);
+    Aktion_ZugZurueck = aktion("Zug zurück", &TFormMain::ToolButton_ZugZurueckClick);
+    Aktion_Stop = aktion("Stoppe Berechnung oder Zug vor-zurück", &TFormMain::ToolButton_StopClick);
+    Aktion_ZugVor = aktion("Zug vor", &TFormMain::ToolButton_ZugVorClick);
+    Aktion_Ende = aktion("Alle Züge bis Ende ziehen", &TFormMain::ToolButton_EndeClick);
 
     auto knopf = [this](QAction* a, Werkzeugsymbol symbol, const QString& hinweis) {
         a->setIcon(WerkzeugIcon(symbol));
@@ -202,6 +202,7 @@ void TFormMain::KomponentenErzeugen() {
     LB_Meldungen->setUniformItemSizes(true);
     LB_Meldungen->setContextMenuPolicy(Qt::CustomContextMenu);
     LB_Meldungen->installEventFilter(this);
+    connect(LB_Meldungen, &QListWidget::itemClicked, this, [this] { LB_MeldungenClick(); });
     connect(LB_Meldungen, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu_Protokoll->popup(LB_Meldungen->viewport()->mapToGlobal(pos));
     });

@@ -53,8 +53,9 @@ void TFormMain::MI_AnleitungClick() {
     AnleitungZeigen(this, 0);
 }
 
+// The product has no web site: the item stays hidden and does nothing.
 void TFormMain::MI_HomepageClick() {
-    TFormInfo::Label6Click();
+    TraceEintrag("MI_HomepageClick");
 }
 
 void TFormMain::MI_InfoClick() {

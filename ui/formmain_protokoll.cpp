@@ -1,5 +1,6 @@
 // The move protocol, the message line, the trace log's window side and the clipboard copy.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -130,6 +131,15 @@ bool TFormMain::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (taste->text() == QString(QChar(3)) ||
             (taste->key() == Qt::Key_C && (taste->modifiers() & Qt::ControlModifier))) {
             MI_ClipboardClick();
+            return true;
+        }
+    }
+    if (ereignis->type() == QEvent::KeyPress) {
+        // The shortcuts see a key once, at its first receiver in this window.
+        auto* w = qobject_cast<QWidget*>(objekt);
+        QWidget* fokus = QApplication::focusWidget();
+        if (w != nullptr && w->window() == this && (w == fokus || (fokus == nullptr && w == this)) &&
+            FormShortCut(static_cast<QKeyEvent*>(ereignis))) {
             return true;
         }
     }

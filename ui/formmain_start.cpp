@@ -1,6 +1,7 @@
 // The main window's creation, its showing and the exit sequence.
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -48,6 +49,8 @@ TFormMain::TFormMain(TFrmLg* sprachfenster, const QStringList& argumente, QWidge
         return new TThrAnalyse(auftrag, empfaenger, fenster);
     };
     KomponentenErzeugen();
+    BefehleVerbinden();
+    qApp->installEventFilter(this);
     FormCreate(argumente);
 }
 
@@ -173,17 +176,6 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     MI_Figurensatz1->setChecked(gv_cfg.Figurensatz == 1);
     MI_Figurensatz2->setChecked(gv_cfg.Figurensatz == 2);
     MI_MarkiereLetztenZug->setChecked(gv_cfg.MarkLetztenZug);
-}
-
-void TFormMain::TexteSetzen() {
-    if (FormBrett != nullptr) {
-        FormBrett->setWindowTitle(TFrmLgTexte::Text(0, "Schachbrett"));
-    }
-    setWindowTitle(TFrmLgTexte::Text(9531, "Tavrel") + " 3.49");
-    Label_Mensch->setText(gv_cfg.NameMensch);
-    Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
-    GroupBox2->setTitle(TFrmLgTexte::Text(250, "Zeiten"));
-    StatusBar1->setToolTip(TFrmLgTexte::Text(251, "MZ = Millionen Züge"));
 }
 
 void TFormMain::FormShow() {

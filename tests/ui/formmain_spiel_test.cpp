@@ -9,9 +9,9 @@
 
 using namespace formmain_test;
 
-using SpielTest = FensterTest;
+using NeuesSpielTest = FensterTest;
 
-TEST_F(SpielTest, PersonStartsWithWhiteAndGetsItsLegalMovesTwoTicksLater) {
+TEST_F(NeuesSpielTest, PersonStartsWithWhiteAndGetsItsLegalMovesTwoTicksLater) {
     starte();
     EXPECT_TRUE(gv_mensch_hat_weiss);
     EXPECT_TRUE(fenster->PMenschAmZug);
@@ -36,7 +36,7 @@ TEST_F(SpielTest, PersonStartsWithWhiteAndGetsItsLegalMovesTwoTicksLater) {
     EXPECT_TRUE(spur().contains("zuegeMensch_berechnen Erfolg: Yes"));
 }
 
-TEST_F(SpielTest, ComputerStartsWithWhiteOnTheTurnedBoardAndOpens) {
+TEST_F(NeuesSpielTest, ComputerStartsWithWhiteOnTheTurnedBoardAndOpens) {
     starte();
     fenster->MI_Computer_faengt_anClick();
     EXPECT_TRUE(fenster->MI_Computer_faengt_an->isChecked());
@@ -71,7 +71,7 @@ TEST_F(SpielTest, ComputerStartsWithWhiteOnTheTurnedBoardAndOpens) {
     }
 }
 
-TEST_F(SpielTest, NeverMindWhoStartsGivesBothSidesAndTheStarterPlaysWhite) {
+TEST_F(NeuesSpielTest, NeverMindWhoStartsGivesBothSidesAndTheStarterPlaysWhite) {
     starte();
     int mensch = 0;
     int computer = 0;
@@ -86,7 +86,7 @@ TEST_F(SpielTest, NeverMindWhoStartsGivesBothSidesAndTheStarterPlaysWhite) {
     EXPECT_EQ(fenster->vPartiekopf.Runde.text().toStdString(), "41");
 }
 
-TEST_F(SpielTest, SecondGameIsRoundTwoAndHeaderNamesThePlayers) {
+TEST_F(NeuesSpielTest, SecondGameIsRoundTwoAndHeaderNamesThePlayers) {
     starte();
     EXPECT_EQ(fenster->vPartiekopf.Runde.text().toStdString(), "1");
     fenster->MI_StartClick();
@@ -121,7 +121,7 @@ TEST_F(SpielTest, SecondGameIsRoundTwoAndHeaderNamesThePlayers) {
     fenster->PspieltGegen = 0;
 }
 
-TEST_F(SpielTest, SearchLimitsFollowHashAndLimitHighDeep) {
+TEST_F(NeuesSpielTest, SearchLimitsFollowHashAndLimitHighDeep) {
     starte();
     gv_cfg.GrenzeHochschal = 5000;
     gv_cfg.Hash = false;
@@ -134,7 +134,7 @@ TEST_F(SpielTest, SearchLimitsFollowHashAndLimitHighDeep) {
     EXPECT_EQ(gv_Grenze2_Hochschalten, 850);
 }
 
-TEST_F(SpielTest, UnsavedGameAsksAndAbortLeavesItAlone) {
+TEST_F(NeuesSpielTest, UnsavedGameAsksAndAbortLeavesItAlone) {
     starte();
     fenster->bPartieGesichert = false;
     fenster->Spielspeichern1->setEnabled(true);
@@ -157,7 +157,7 @@ TEST_F(SpielTest, UnsavedGameAsksAndAbortLeavesItAlone) {
     EXPECT_EQ(gv_Runde, 3);
 }
 
-TEST_F(SpielTest, NewGameWhileTheComputerThinksStopsItFirst) {
+TEST_F(NeuesSpielTest, NewGameWhileTheComputerThinksStopsItFirst) {
     starte();
     fenster->MI_Computer_faengt_anClick();
     steuerung->blockieren = true;
@@ -174,7 +174,7 @@ TEST_F(SpielTest, NewGameWhileTheComputerThinksStopsItFirst) {
     EXPECT_TRUE(texte.contains("SetzeErgebnis dropped, request " + QString::number(fenster->vAnalyseNummer)));
 }
 
-TEST_F(SpielTest, WelcomeLinesOfAPlainStart) {
+TEST_F(NeuesSpielTest, WelcomeLinesOfAPlainStart) {
     starte();
     const QStringList zeilen = protokoll();
     ASSERT_GE(zeilen.size(), 8);
@@ -193,7 +193,7 @@ TEST_F(SpielTest, WelcomeLinesOfAPlainStart) {
     EXPECT_EQ(fenster->Label_Mensch->text().toStdString(), "Mensch");
 }
 
-TEST_F(SpielTest, WelcomeLinesReportConfigurationFaultsAndHints) {
+TEST_F(NeuesSpielTest, WelcomeLinesReportConfigurationFaultsAndHints) {
     konfiguriere([](gt_cfg_type& c) {
         c.Hash = false;
         c.Eroeffnung = false;
@@ -227,7 +227,7 @@ TEST_F(SpielTest, WelcomeLinesReportConfigurationFaultsAndHints) {
     EXPECT_TRUE(gv_Eroeffnungsbuch.empty());  // "Opening request" off: no book
 }
 
-TEST_F(SpielTest, ConfigurationErrorTextIsShownWithThePath) {
+TEST_F(NeuesSpielTest, ConfigurationErrorTextIsShownWithThePath) {
     starte({}, false);
     gv_cfg.Fehlermeldung = "Permission denied";
     fenster->FormShow();
@@ -239,7 +239,7 @@ TEST_F(SpielTest, ConfigurationErrorTextIsShownWithThePath) {
                   .toStdString());
 }
 
-TEST_F(SpielTest, MarkingColourFromTheConfiguration) {
+TEST_F(NeuesSpielTest, MarkingColourFromTheConfiguration) {
     konfiguriere([](gt_cfg_type& c) { c.FarbeMarkierung = 8; });
     starte();
     EXPECT_EQ(FormBrett->FarbeMarkierung, QColor(0x55, 0xFF, 0x55));

@@ -197,20 +197,26 @@ TEST_F(TaktEinzelTest, AutomaticSteppingServesNoCountdownAndEndsWithTheLegalMove
     fenster->PSpielEnde = true;
     fenster->PStartMenschBerechnung = -1;
     fenster->FStartSpielSpeichern = 1;
+    // e2-e4 e7-e5 ahead of the start position, white at the bottom.
     gv_history.assign(2, HistoryEintrag{});
+    gv_history[0].Von = 85;
+    gv_history[0].Nach = 65;
+    gv_history[0].Unten = 1;
+    gv_history[1].Von = 35;
+    gv_history[1].Nach = 55;
     gv_max_history = 1;
     gv_zaehler_history = 0;
     fenster->ZugAutoVor = true;
     marke();
-    ticks(3);
-    EXPECT_EQ(spurZahl("ZugVor_History"), 3);
-    EXPECT_EQ(fenster->ZugAutoZaehler, 3);
+    ticks(1);  // one step replays the pair
+    EXPECT_EQ(spurZahl("ZugVor_History"), 1);
+    EXPECT_EQ(fenster->ZugAutoZaehler, 1);
+    EXPECT_EQ(gv_zaehler_history, 2);
     EXPECT_EQ(fenster->FStartSpielSpeichern, 1);
     EXPECT_EQ(spurZahl("Spielspeichern"), 0);
 
-    gv_zaehler_history = 2;  // the end is reached: the tick goes on and serves the countdowns
     marke();
-    ticks(1);
+    ticks(1);  // the end is reached: the tick goes on and serves the countdowns
     EXPECT_FALSE(fenster->ZugAutoVor);
     EXPECT_EQ(fenster->ZugAutoZaehler, 0);
     EXPECT_EQ(fenster->PStartMenschBerechnung, 1);  // set to 2 and served once
@@ -218,14 +224,15 @@ TEST_F(TaktEinzelTest, AutomaticSteppingServesNoCountdownAndEndsWithTheLegalMove
 
     fenster->ZugAutoZurueck = true;
     fenster->PspieltGegen = 4;
-    gv_zaehler_history = 1;
     marke();
     ticks(1);
     EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 1);
+    EXPECT_EQ(gv_zaehler_history, 1);
     EXPECT_EQ(fenster->PStartMenschBerechnung, 1);
     fenster->PspieltGegen = 0;
     ticks(1);  // one half-move is not enough outside person against person
     EXPECT_FALSE(fenster->ZugAutoZurueck);
+    EXPECT_EQ(gv_zaehler_history, 1);
     EXPECT_EQ(fenster->PStartMenschBerechnung, 1);
 }
 

@@ -175,15 +175,12 @@ TEST_F(HilfeTest, InfoBoxTextsByLanguage) {
         info.show();
         EXPECT_EQ(info.L_Version->text(), "3.49");
         EXPECT_EQ(info.L_Datum->text(), "26.12.2016");
-        EXPECT_TRUE(info.Label6->text().contains(TFormInfo::HomepageAdresse(sprache)));
-        EXPECT_TRUE(info.Label7->text().contains("mailto:" + TFormInfo::KontaktAdresse()));
+        EXPECT_FALSE(info.Label6->isVisible());
+        EXPECT_FALSE(info.Label7->isVisible());
         EXPECT_EQ(info.LblMerci->isVisible(), QString(sprache) == "French");
         EXPECT_FALSE(info.Image1->pixmap().isNull());
         info.hide();
     }
-    EXPECT_NE(TFormInfo::HomepageAdresse("German"), TFormInfo::HomepageAdresse("French"));
-    EXPECT_NE(TFormInfo::HomepageAdresse("English"), TFormInfo::HomepageAdresse("French"));
-    EXPECT_EQ(TFormInfo::HomepageAdresse("Dutch"), TFormInfo::HomepageAdresse("English"));
 }
 
 }  // namespace

@@ -414,15 +414,19 @@ TEST_F(BrettSpielTest, AStoppedComputerCalculationTakesThePersonsMoveBack) {
 
 TEST_F(BrettSpielTest, TheBoardsKeysGoToTheMainWindowWhileItIsVisible) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    ziehe("e2e4");
+    ASSERT_TRUE(warteAufZug());
+    ASSERT_EQ(gv_zaehler_history, 1);
+    // Left takes the move back, through the main window's shortcut table.
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(brett.get(), &taste);
-    EXPECT_TRUE(
-        TraceLog::instanz().kopie().first().endsWith("TasteAusfuehren " + QString::number(Qt::Key_Left)));
+    EXPECT_EQ(gv_zaehler_history, 0);
+    ASSERT_TRUE(warteAufZug());
+    // Hidden, the main window takes no keys from the board.
     haupt->hide();
     QKeyEvent zweite(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(brett.get(), &zweite);
-    EXPECT_FALSE(
-        TraceLog::instanz().kopie().join('|').contains("TasteAusfuehren " + QString::number(Qt::Key_Right)));
+    EXPECT_EQ(gv_zaehler_history, 0);
 }
 
 }  // namespace

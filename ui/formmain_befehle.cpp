@@ -1,0 +1,253 @@
+// Settings and game commands of the menus and the tool bar: levels, options, piece sets,
+// language, draw, proposal, position set-up, FEN export, two persons and the snapshot switch.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "model/fen.h"
+#include "model/konfig.h"
+#include "model/meldungsbox.h"
+#include "model/notation.h"
+#include "model/texte.h"
+#include "ui/anzeigeregeln.h"
+#include "ui/formbrett.h"
+#include "ui/forminfo.h"
+#include "ui/formmain.h"
+#include "ui/frmlg.h"
+
+void TFormMain::SchwierigkeitWaehlen(int stufe) {
+    if (stufe != vSchwierigkeit) {
+        gv_cfg.schwierigkeit = stufe;
+        bKonfigGeaendert = true;
+    }
+    vSchwierigkeit = stufe;
+    KomponentenSetzen(0);
+    static const char* const namen[] = {"Sehr einfach", "Einfach", "Mittel", "Schwer"};
+    static const char* const bemerkungen[] = {"Anfänger", "schnell", "empfohlen", "langsam"};
+    const int i = stufe - 1;
+    Meldung(false, true,
+            TFrmLgTexte::Text(500, "Schwierigkeit:") + " " +
+                TFrmLgTexte::Text(9510 + i, QString::fromUtf8(namen[i])) + " (" +
+                TFrmLgTexte::Text(501 + i, QString::fromUtf8(bemerkungen[i])) + ")");
+}
+
+void TFormMain::MI_OptimierenClick() {
+    MI_Optimieren->setChecked(!MI_Optimieren->isChecked());
+    Meldung(false, true,
+            MI_Optimieren->isChecked() ? TFrmLgTexte::Text(510, "Mit Optim.: Ohne sinnlose Züge: Schnell")
+                                       : TFrmLgTexte::Text(511, "Ohne Optim.: Alle Züge rechnen: Langsam"));
+}
+
+void TFormMain::MI_VorschlagClick() {
+    MI_Vorschlag->setChecked(!MI_Vorschlag->isChecked());
+    if (!MI_Vorschlag->isChecked()) {
+        Meldung(false, false, TFrmLgTexte::Text(513, "Vorschläge ausgeschaltet"));
+        return;
+    }
+    Meldung(false, false, TFrmLgTexte::Text(512, "Nach jedem Zug gebe ich einen Vorschlag"));
+    if (!vVorschlagText.isEmpty()) {
+        if (gv_zaehler_history < gv_max_history) {
+            Meldung(false, false, vVorschlagText);
+        } else {
+            FvorschlagSetzen = true;
+            Meldung(false, true, vVorschlagText);
+            LB_Meldungen->setCurrentRow(LB_Meldungen->count() - 1);
+        }
+        vVorschlagText.clear();
+        KomponentenSetzen(-1);
+    }
+}
+
+void TFormMain::MI_MarkiereLetztenZugClick() {
+    MI_MarkiereLetztenZug->setChecked(!MI_MarkiereLetztenZug->isChecked());
+    gv_cfg.MarkLetztenZug = MI_MarkiereLetztenZug->isChecked();
+    bKonfigGeaendert = true;
+    if (gv_max_history >= 1 && FormBrett != nullptr) {
+        FormBrett->IM_MarkStart.Sichtbar = gv_cfg.MarkLetztenZug;
+        FormBrett->IM_MarkEnde.Sichtbar = gv_cfg.MarkLetztenZug;
+        FormBrett->update();
+    }
+}
+
+void TFormMain::FigurensatzWaehlen(int satz) {
+    MI_Figurensatz1->setChecked(satz == 1);
+    MI_Figurensatz2->setChecked(satz == 2);
+    if (satz == gv_cfg.Figurensatz) {
+        return;
+    }
+    bKonfigGeaendert = true;
+    gv_cfg.Figurensatz = satz;
+    if (FormBrett != nullptr) {
+        FormBrett->FigurenBilderLaden();
+        FormBrett->update();
+    }
+}
+
+void TFormMain::MI_LanguageClick() {
+    if (m_sprachfenster != nullptr) {
+        m_sprachfenster->setWindowModality(Qt::ApplicationModal);
+        m_sprachfenster->FormShow();
+    }
+}
+
+void TFormMain::MI_RemisVorschlagClick() {
+    if (!FRemisMoeglich) {
+        return;
+    }
+    if (ZeigeMeldungsBox(BoxArt::Bestaetigung, BoxKnoepfe::JaAbbruch,
+                         TFrmLgTexte::Text(650, "Mit einem Remis wäre ich einverstanden.")) !=
+        BoxAntwort::Ja) {
+        return;
+    }
+    const int n = (gv_zaehler_history + 1) / 2;
+    const QString text = TFrmLgTexte::Text(398, "Remis nach") + " " + QString::number(n) + " " +
+                         TFrmLgTexte::Text(399, "Zügen") + "!";
+    Meldung(false, true, text);
+    ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text);
+    PSpielEnde = true;
+    vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
+    if (gv_zaehler_history >= 1 && gv_zaehler_history - 1 < static_cast<int>(gv_history.size())) {
+        gv_history[gv_zaehler_history - 1].Status |= ST_REMIS;
+    }
+    KomponentenSetzen(0);
+}
+
+void TFormMain::ToolButton_VorschlagClick() {
+    if (vVorschlagText.isEmpty()) {
+        return;
+    }
+    if (gv_zaehler_history > gv_max_history) {
+        FvorschlagSetzen = true;
+        Meldung(false, true, vVorschlagText);
+    } else {
+        Meldung(false, false, vVorschlagText);
+    }
+    if (FormBrett != nullptr) {
+        FormBrett->LetztenZugFaerben(gv_Zuege[1].Von, gv_Zuege[1].Nach, 15);
+    }
+    // Correspondence play sends the proposal once its window exists.
+    vVorschlagText.clear();
+    KomponentenSetzen(-1);
+}
+
+void TFormMain::MI_SetzeFigurenClick() {
+    if (FormBrett != nullptr) {
+        FormBrett->SituationBalken = 0;
+    }
+    analyseBeenden("MI_SetzeFigurenClick");
+    FStartSetzeFigur = 2;
+}
+
+QString TFormMain::FenDerStellung() const {
+    return TTools::FenSchreiben(gv_Stellung, gv_mensch_hat_weiss, true, gv_zaehler_history,
+                                gv_rochade_negK_offen, gv_rochade_negG_offen, gv_rochade_posK_offen,
+                                gv_rochade_posG_offen, gv_mensch_hat_weiss);
+}
+
+void TFormMain::MI_ExpFENinAblageClick() {
+    const QString fen = FenDerStellung();
+    QApplication::clipboard()->setText(fen);
+    QString text;
+    for (int id = 620; id <= 625; ++id) {
+        text += TFrmLgTexte::Text(id) + '\r';
+    }
+    ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text + '\r' + fen);
+}
+
+void TFormMain::KlammernPlatzieren() {
+    Label_TVR->adjustSize();
+    Label_TVR->move(EditZeitComp->x() - 8 - Label_TVR->width(), Label_TVR->y());
+    Label_Mensch->adjustSize();
+    EditZeitMensch->move(Label_Mensch->geometry().right() + 1 + 6, EditZeitMensch->y());
+}
+
+void TFormMain::MI_MenschMenschClick() {
+    if (PspieltGegen != Spielmodus::MenschGegenMensch) {
+        PspieltGegen = Spielmodus::MenschGegenMensch;
+        MI_MenschMensch->setChecked(true);
+        StatusPanel(0)->setFixedWidth(130);
+        Label_TVR->setText(TTools::GrossKlein(TTools::SeiteText(true)));
+        Label_Mensch->setText(TTools::GrossKlein(TTools::SeiteText(false)));
+        KlammernPlatzieren();
+        PartiekopfNeu(false);
+        KomponentenSetzen(0);
+        Meldung(false, true,
+                TFrmLgTexte::Text(560, "Mensch spielt gegen") + " " + TFrmLgTexte::Text(9530, "Mensch"));
+        return;
+    }
+    PspieltGegen = MI_MenschUCI->isChecked() ? Spielmodus::MenschGegenUci : Spielmodus::EigeneEngine;
+    MI_MenschMensch->setChecked(false);
+    StatusPanel(0)->setFixedWidth(65);
+    Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
+    Label_Mensch->setText(gv_cfg.NameMensch);
+    KlammernPlatzieren();
+    const int z = gv_zaehler_history;
+    if (z >= 1 && z - 1 < static_cast<int>(gv_history.size())) {
+        if (gv_history[z - 1].Unten != 0) {
+            if (z == 1) {
+                FStartComputerBerechnug = 2;
+            } else {
+                ToolButton_ZugZurueckClick();
+            }
+        }
+    } else if (FobenAmZug) {
+        FStartComputerBerechnug = 2;
+    }
+    PartiekopfNeu(false);
+    KomponentenSetzen(0);
+    Meldung(false, true,
+            TFrmLgTexte::Text(560, "Mensch spielt gegen") + " " + TFrmLgTexte::Text(9531, "Tavrel"));
+}
+
+void TFormMain::Schnappschuss1Click() {
+    Schnappschuss_Comp = !Schnappschuss_Comp;
+    Schnappschuss1->setChecked(Schnappschuss_Comp);
+    ProtokollZeile(Schnappschuss_Comp ? "Schnappschuss (Test) an" : "Schnappschuss (Test) aus");
+}
+
+void TFormMain::BefehleVerbinden() {
+    const std::pair<QAction*, void (TFormMain::*)()> befehle[] = {
+        {MI_Optimieren, &TFormMain::MI_OptimierenClick},
+        {MI_Vorschlag, &TFormMain::MI_VorschlagClick},
+        {MI_MarkiereLetztenZug, &TFormMain::MI_MarkiereLetztenZugClick},
+        {MI_Language, &TFormMain::MI_LanguageClick},
+        {MI_RemisVorschlag, &TFormMain::MI_RemisVorschlagClick},
+        {Aktion_Vorschlag, &TFormMain::ToolButton_VorschlagClick},
+        {MI_SetzeFiguren, &TFormMain::MI_SetzeFigurenClick},
+        {MI_ExpFENinAblage, &TFormMain::MI_ExpFENinAblageClick},
+        {MI_MenschMensch, &TFormMain::MI_MenschMenschClick},
+        {Schnappschuss1, &TFormMain::Schnappschuss1Click},
+        {MI_Figurentausch, &TFormMain::MI_FigurentauschClick},
+        {Spielladenschnell1, &TFormMain::Spielladenschnell1Click},
+        {SpielspeichernschnellS1, &TFormMain::SpielspeichernschnellS1Click},
+    };
+    for (const auto& [a, handler] : befehle) {
+        // The check marks are set by the handlers themselves.
+        connect(a, &QAction::triggered, this, [this, a, handler = handler] {
+            if (a->isCheckable()) {
+                a->setChecked(!a->isChecked());
+            }
+            (this->*handler)();
+        });
+    }
+    const std::pair<QAction*, int> stufen[] = {
+        {MI_SehrEinfach, 1}, {MI_Einfach, 2}, {MI_Mittel, 3}, {MI_Schwer, 4}};
+    for (const auto& [a, stufe] : stufen) {
+        connect(a, &QAction::triggered, this, [this, stufe = stufe] { SchwierigkeitWaehlen(stufe); });
+    }
+    connect(MI_Figurensatz1, &QAction::triggered, this, [this] { FigurensatzWaehlen(1); });
+    connect(MI_Figurensatz2, &QAction::triggered, this, [this] { FigurensatzWaehlen(2); });
+    MI_Homepage->setVisible(false);  // the product has no web site
+    for (QAction* a : SpaetereBefehle()) {
+        a->setEnabled(false);
+    }
+}
+
+std::vector<QAction*> TFormMain::SpaetereBefehle() const {
+    // Their windows are not there yet.
+    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_UCI, MI_MenschUCI, MI_Fernschach};
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The main window's shortcut table: which command a key starts.
+
+#include <Qt>
+
+namespace Tasten {
+
+enum class Befehl {
+    Keiner,
+    Stop,
+    Ende,
+    Anfang,
+    Zurueck,
+    Vor,
+    FenExport,
+    SetzeFiguren,
+    LadenSchnell,
+    SpeichernSchnell,
+    Hinweise,
+    NeuesSpiel,
+    Figurentausch,
+    Beenden,  // Alt+F4: starts the exit and is left unhandled
+};
+
+// The command of a key (a Qt key code with its modifiers). Letters act with or without Shift;
+// keys of the numeric keypad other than its arrows start nothing.
+Befehl BefehlDerTaste(int taste, Qt::KeyboardModifiers modifikatoren);
+
+}  // namespace Tasten
