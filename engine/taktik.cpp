@@ -2,6 +2,7 @@
 // search's access to the transposition table.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,54 @@
 #include "engine/suchregeln.h"
 #include "engine/tiefe.h"
 #include "model/bewertungsgewichte.h"
+
+int TTiefe::groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleinsteGefahr) const {
+    // The exposure is the largest exchange gain over the targets of the captures generated
+    // from ersterIndex on, so the targets may be taken in any order: each square once, the
+    // most valuable first. An exchange wins at most its piece plus the two shield terms, so
+    // the rest is skipped once it cannot raise the maximum; and once the move is unsafe and no
+    // less exposed than the least exposure so far, its exact value changes nothing.
+    std::array<int, 64> ziele;
+    int n = 0;
+    for (int j = ersterIndex; j < AnzahlZuege; ++j) {
+        const int ziel = Zuege[j].Nach;
+        const int wert = std::abs(Stellung[ziel]);
+        int k = n;
+        bool doppelt = false;
+        for (int m = 0; m < n; ++m) {
+            if (ziele[m] == ziel) {
+                doppelt = true;
+                break;
+            }
+        }
+        if (doppelt || n == static_cast<int>(ziele.size())) {
+            continue;
+        }
+        while (k > 0 && std::abs(Stellung[ziele[k - 1]]) < wert) {
+            ziele[k] = ziele[k - 1];
+            --k;
+        }
+        ziele[k] = ziel;
+        ++n;
+    }
+    const int schildBetrag = 2 * std::abs(Gewicht(21) / 2);
+    int gefahr = 0;
+    for (int k = 0; k < n; ++k) {
+        const int ziel = ziele[k];
+        if (std::abs(Stellung[ziel]) + schildBetrag <= gefahr) {
+            break;
+        }
+        int g = GegnerMaxWert(ziel);
+        if (ziel == nach) {
+            g -= std::abs(geschlagen);
+        }
+        gefahr = std::max(gefahr, g);
+        if (gefahr >= 600 && gefahr >= kleinsteGefahr) {
+            break;
+        }
+    }
+    return gefahr;
+}
 
 int TTiefe::PruefeBedrohung(bool seite, int ersterIndex, int vorzugIndex) {
     const int ende = AnzahlZuege;
@@ -25,20 +74,7 @@ int TTiefe::PruefeBedrohung(bool seite, int ersterIndex, int vorzugIndex) {
         const bool uebersprungen = koenigSchlagbar || keinAusweg;
         int gefahr = 0;
         if (!uebersprungen) {
-            // The exchange on a square wins at most its piece plus the two shield terms: a square
-            // that cannot beat the largest exposure so far is not evaluated.
-            const int schildBetrag = 2 * std::abs(Gewicht(21) / 2);
-            for (int j = ende; j < AnzahlZuege; ++j) {
-                const int ziel = Zuege[j].Nach;
-                if (std::abs(Stellung[ziel]) + schildBetrag <= gefahr) {
-                    continue;
-                }
-                int g = GegnerMaxWert(ziel);
-                if (ziel == nach) {
-                    g -= std::abs(geschlagen);
-                }
-                gefahr = std::max(gefahr, g);
-            }
+            gefahr = groessteGefahr(ende, nach, geschlagen, kleinsteGefahr);
         }
         AnzahlZuege = ende;
         ZugZuruecknehmen(i, geschlagen);

@@ -67,6 +67,11 @@ private:
     // Per ply of the node: the best line below it, saved while its moves are searched.
     std::array<std::array<SuchZeilenEintrag, MaxHalbzuege>, MaxHalbzuege + 1> gesicherteZeilen{};
 
+    // The threat test's exposure of a move just made: the largest exchange gain over the targets
+    // of the opponent's captures generated from ersterIndex on (less the piece just taken on the
+    // move's own to-square), exact when below 600 or below kleinsteGefahr.
+    int groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleinsteGefahr) const;
+
     int hashNachschlagen(HashEintrag& schluessel, int distanz);
     void hashSpeichern(HashEintrag& schluessel, int distanz, int wert);
 };

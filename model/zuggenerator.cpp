@@ -1,6 +1,7 @@
 // The pseudo-legal move generator. Moves that do not answer a check are dropped by a line test;
 // pins and king steps along a checking line are left to the search.
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -53,14 +54,17 @@ void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFel
         ZuegeEnPassant(epFeld);
     }
 
+    // The squares of the side's pieces in increasing order, collected without a branch per
+    // square: own pieces are positive after the sign, everything else is below a pawn.
+    std::array<int, 79> felder;
+    int anzahl = 0;
     for (int feld = 21; feld <= 98; ++feld) {
-        // Own pieces are positive after the sign; empty squares, the frame and the other side's
-        // pieces are below a pawn.
-        const int art = Stellung[feld] * genSign;
-        if (art < BAUER) {
-            continue;
-        }
-        switch (art) {
+        felder[anzahl] = feld;
+        anzahl += Stellung[feld] * genSign >= BAUER ? 1 : 0;
+    }
+    for (int k = 0; k < anzahl; ++k) {
+        const int feld = felder[k];
+        switch (Stellung[feld] * genSign) {
             case BAUER:
                 ZuegeBauer(feld);
                 break;
