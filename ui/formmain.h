@@ -178,6 +178,8 @@ public:
     // The FEN of gv_Stellung with the bottom side to move.
     QString FenDerStellung() const;
     void MI_MenschMenschClick();
+    // Opens the correspondence window (formfern.cpp).
+    void MI_FernschachClick();
     void Schnappschuss1Click();
     // Commands whose windows are not there yet; kept disabled.
     std::vector<QAction*> SpaetereBefehle() const;
@@ -191,6 +193,9 @@ public:
     // Schedules the loading of the last of the dropped files.
     void DateienFallengelassen(const QList<QUrl>& dateien);
     void MI_FigurentauschClick();
+    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
+    // Label_Mensch.
+    void KlammernPlatzieren();
     void Figurentausch();
     void BrettDrehen();
 
@@ -423,9 +428,6 @@ private:
     void ZuegeSperren();
     void AutoLaufStarten(bool zurueck);
     void BefehleVerbinden();
-    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
-    // Label_Mensch.
-    void KlammernPlatzieren();
     void SchachMarkeSetzen(bool oben);
 };
 

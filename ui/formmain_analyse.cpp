@@ -12,6 +12,7 @@
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
+#include "ui/formfern.h"
 #include "ui/formmain.h"
 
 void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld) {
@@ -222,8 +223,9 @@ void TFormMain::ThreadDone() {
                     } else {
                         Meldung(false, false, vVorschlagText);
                     }
-                    // In correspondence play the proposal also goes to the opponent once the
-                    // correspondence window exists.
+                    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr) {
+                        OffenesFernfenster()->SendeVorschlag(vVorschlagText);
+                    }
                     vVorschlagText.clear();
                 }
                 KomponentenSetzen(-1);

@@ -1,0 +1,239 @@
+#pragma once
+// The correspondence window: the mail accounts, the opponent and the invitation, the messages,
+// the polling of the mailbox and the hand-off of the opponent's moves to the main window.
+// Its members are spread over the formfern*.cpp files by concern.
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include <QRandomGenerator>
+
+#include <deque>
+#include <utility>
+
+#include "mail/mailformat.h"
+#include "model/partiekopf.h"
+#include "ui/fern_platzhalter.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class TFormMain;
+
+// One mail as the window hands it to the mail connection: the SMTP account of the settings page
+// and the mail's fields (the subject complete, an empty body already replaced by its note).
+struct FernSendung {
+    QString Server;
+    int Port = 0;
+    int Verschluesselung = 0;  // 0 none, 1 implicit, 2 explicit, 3 required TLS
+    bool Anmelden = false;
+    QString Benutzer;
+    QString Passwort;
+    QString AbsenderName;
+    QString AbsenderAdresse;
+    QString Empfaenger;  // an address list
+    QString Kopie;       // an address list; empty: none
+    QString Betreff;
+    QString Text;
+};
+
+class TFormFern : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormFern(TFormMain* hauptfenster);
+    ~TFormFern() override;
+
+    // --- window, pages and settings (formfern.cpp)
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void SpracheSetzen();
+    void BitBtn_FertigClick();
+    void BitBtn_KontaktFertigClick();
+    void BitBtn_SendeClick();
+    void PageControl1Change();
+    void Tab_MitteilungShow();
+    void Edit_MailGegnerKeyPress();
+    void BitBtn_HilfeMClick();
+    void BitBtn_HilfeEClick() { BitBtn_HilfeMClick(); }
+    void BitBtn_HilfeKClick() { BitBtn_HilfeMClick(); }
+    void BitBtn_MitteilungEndeClick();
+    void BitBtn_EinstellungAbbruchClick();
+    void BitBtn_KontaktAbbruchClick();
+    // einzeilig: one line "h:nn:ss first second"; otherwise "h:nn:ss first", then second.
+    void MitteilungAnfuegen(bool einzeilig, const QString& erster, const QString& zweiter);
+    void SetzeMeldezeile(bool warnung, const QString& text);
+    void show_error(const QString& text);
+
+    // --- the received mail and the game hand-off (formfern_empfang.cpp)
+    // The completion of the poll with that identifier.
+    void ThreadDone(quintptr kennung);
+    AbrufErgebnis AbrufErgebnisHolen() const { return m_fund; }
+    void StarteSpiel(const QString& ersterText);
+    void SchreibeSpielkopf();
+
+    // --- sending, the queue and the poll interval (formfern_post.cpp)
+    void MailEinreihen(const QString& betreff, const QString& text);
+    void NaechsteMail(QString& betreff, QString& text);
+    bool ErstelleMail(const QString& betreff, const QString& text);
+    bool SendeZug(const Partiekopf& kopf, bool keineAntwort, bool patt);
+    void SendeVorschlag(const QString& text);
+    void SetzeIntervall(int ms);
+    void Timer_CheckEingangTimer();
+    void Timer_CountdownTimer();
+    // A poll has ended with these findings: they are kept for ThreadDone, which follows.
+    void AbrufFertig(quintptr kennung, const AbrufErgebnis& ergebnis);
+
+    // Sends one mail; the error's message, empty when it was sent. The mail library's SMTP
+    // client by default; the tests put their own here.
+    std::function<QString(const FernSendung&)> Versand;
+
+    // Components.
+    QTabWidget* PageControl1;
+    QWidget* Tab_Mitteilung;
+    QWidget* Tab_Einstellung;
+    QWidget* Tab_Kontakt;
+    // Messages page.
+    QLabel* Lbl_Kommunikation;
+    QPlainTextEdit* Memo2;
+    QLabel* Lbl_NachrichtAnGegner;
+    QPlainTextEdit* Memo1;
+    QLabel* LabelCountdownM;
+    QRadioButton* RadioB_EmpfangeM;
+    QPushButton* BitBtn_HilfeM;
+    QPushButton* BitBtn_MitteilungEnde;
+    QPushButton* BitBtn_Sende;
+    // Settings page.
+    QLabel* Lbl_DeinName;
+    QLineEdit* EditName;
+    QLabel* Lbl_DeineMailAdr;
+    QLineEdit* EditDeineMailAdr;
+    QGroupBox* GroupBox_SMTP;
+    QLabel* Lbl_SServer;
+    QLineEdit* EditSMTP_Server;
+    QLabel* Lbl_SPort;
+    QLineEdit* EditSMTP_Port;
+    QLabel* Lbl_SVerschluesselung;
+    QComboBox* CB_SSL_SMTP;
+    QCheckBox* CheckBox_Authentif;
+    QLabel* Lbl_SBenutzer;
+    QLineEdit* EditSMTP_Benutzer;
+    QLabel* Lbl_SPasswort;
+    QLineEdit* EditSMTP_Pass;
+    QGroupBox* GroupBox_POP;
+    QLabel* Lbl_PServer;
+    QLineEdit* EditPOP_Server;
+    QLabel* Lbl_PPort;
+    QLineEdit* EditPOP_Port;
+    QLabel* Lbl_PVerschluesselung;
+    QComboBox* CB_SSL_POP;
+    QLabel* Lbl_PBenutzer;
+    QLineEdit* EditPOP_Benutzer;
+    QLabel* Lbl_PPasswort;
+    QLineEdit* EditPOP_Pass;
+    QLabel* Lbl_Interval;
+    QLineEdit* Edit_Interval;
+    QCheckBox* CheckBox_Int_Var;
+    QPushButton* BitBtn_HilfeE;
+    QPushButton* BitBtn_EinstellungAbbruch;
+    QPushButton* BitBtn_Fertig;
+    // Contact page.
+    QLabel* Lbl_MailGegner;
+    QLineEdit* Edit_MailGegner;
+    QLabel* Lbl_NameGegnerStatisch;
+    QLabel* Lbl_NameGegner;
+    QCheckBox* CheckBox_Weiss;
+    QLabel* Lbl_Verteiler1;
+    QPlainTextEdit* Memo_CC;
+    QLineEdit* EditMeldungK;
+    QLabel* LabelCountdownK;
+    QRadioButton* RadioB_EmpfangeK;
+    QPushButton* BitBtn_HilfeK;
+    QPushButton* BitBtn_KontaktAbbruch;
+    QPushButton* BitBtn_KontaktFertig;
+    QTimer* Timer_CheckEingang;
+    QTimer* Timer_Countdown;
+
+    // Fields, in their declared order.
+    int SpielmodusVorher = 0;
+    QString MeinName;
+    QString AdresseGegner;
+    QString NameGegner;
+    int Ergebnisart = 0;
+    QString EmpfangenerText;
+    QString LetztesPGN;
+    int SpielGUID = 0;
+    int AnzahlEmpfangen = 0;
+    int AnzahlGesendet = 0;
+    bool IchHabeWeiss = false;
+    bool ErsterAbruf = true;
+    QString Fehlertext;
+    QDateTime Spielbeginn;
+    quintptr AbrufThread = 0;  // identifier of the running poll; 0 none
+    int IntervallZaehler = 0;
+    int Intervall = 5000;
+    int Restzeit = 0;
+    bool IchBinAmZug = false;
+    int HalbzuegeEmpfang = 0;
+    bool MailOkStatus = false;
+    QString WarteBetreff1;
+    QString WarteText1;
+    QString WarteBetreff2;
+    QString WarteText2;
+    std::array<bool, 4> UCIMenuVorher{};
+    QPointer<QWidget> Hilfefenster;
+    // Mails queued while both slots are taken, in their order.
+    std::deque<std::pair<QString, QString>> WeitereWartende;
+
+    // Our own bookkeeping of the conversation: the game has begun on the board (acceptance
+    // given or taken in), and whether this side sent the invitation.
+    bool SpielGestartet = false;
+    bool IchHabeEingeladen = false;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void KomponentenErzeugen();
+    void SpielZuruecksetzen();
+    void AbrufUebernehmen(const AbrufErgebnis& ergebnis);
+    // The poll's side (the mail library's poll thread).
+    quintptr AbrufStarten();
+    void AbrufStoppen(bool aufgeben);
+    // Both timers are off: a running poll is asked to stop and abandoned when it does not end.
+    void AbrufBeenden();
+    bool Verbindungsaufbau();
+    // Replays the opponent's move mail onto the main window's game; false when it was refused.
+    bool ZugUebernehmen();
+    bool SpielLaeuft() const { return SpielGUID != 0; }
+
+    TFormMain* m_haupt;
+    bool m_geschlossen = false;
+    // The findings of the poll that ended last.
+    AbrufErgebnis m_fund;
+    quintptr m_fundKennung = 0;
+    // The move mail taken over: its Back count and whether it gives this side white.
+    int m_zugBack = 0;
+    bool m_zugEmpfaengerWeiss = false;
+    // The stop of the running poll was requested on an earlier tick.
+    bool m_stopAngefragt = false;
+    // The SMTP account read from the settings page by Verbindungsaufbau.
+    FernSendung m_konto;
+    bool m_kontoBereit = false;
+    QRandomGenerator m_zufall{QRandomGenerator::securelySeeded()};
+};
+
+// The correspondence window of the main window, when one is open.
+TFormFern* OffenesFernfenster();

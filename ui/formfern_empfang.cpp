@@ -1,0 +1,383 @@
+// The completion of a poll: the findings taken over, the invitation question, the start and the
+// end of the game, messages and proposals, and the opponent's move replayed onto the main
+// window's game after it has been checked against that game.
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "model/meldung.h"
+#include "model/meldungsbox.h"
+#include "model/notation.h"
+#include "model/spielzuege.h"
+#include "model/texte.h"
+#include "records/pgn_nachspielen.h"
+#include "ui/fernregeln.h"
+#include "ui/formbrett.h"
+#include "ui/formfern.h"
+#include "ui/formmain.h"
+
+namespace {
+
+QString text(int id, const char* deutsch) {
+    return TFrmLgTexte::Text(id, QString::fromUtf8(deutsch));
+}
+
+// The opponent's name as this side shows and stores it (the Name= field holds ten characters).
+constexpr int NamensLaenge = 10;
+
+// The game variables that a trial replay changes, restored when it is done.
+class SpielSicherung {
+public:
+    SpielSicherung()
+        : m_stellung(gv_Stellung),
+          m_history(gv_history),
+          m_max(gv_max_history),
+          m_zaehler(gv_zaehler_history),
+          m_weissUnten(gv_mensch_hat_weiss),
+          m_rechte(TTools::castlingStateOfGame()),
+          m_wandlung(gv_WandlungsFigur) {}
+    ~SpielSicherung() {
+        gv_Stellung = m_stellung;
+        gv_history = m_history;
+        gv_max_history = m_max;
+        gv_zaehler_history = m_zaehler;
+        gv_mensch_hat_weiss = m_weissUnten;
+        TTools::setCastlingStateOfGame(m_rechte);
+        gv_WandlungsFigur = m_wandlung;
+    }
+    SpielSicherung(const SpielSicherung&) = delete;
+    SpielSicherung& operator=(const SpielSicherung&) = delete;
+
+private:
+    Stellung m_stellung;
+    typ_history m_history;
+    int m_max;
+    uint16_t m_zaehler;
+    bool m_weissUnten;
+    TTools::CastlingState m_rechte;
+    int m_wandlung;
+};
+
+// The movetext of a received game replayed from the start position on the side; the game
+// itself stays as it is. vollstaendig: the movetext was replayed to its end.
+std::vector<Fernregeln::PartieZug> ProbeNachspielen(const QString& zugtext, bool& vollstaendig,
+                                                    int& halbzuege) {
+    const SpielSicherung sicherung;
+    gv_mensch_hat_weiss = true;
+    gv_Stellung = gc_Grundstellung;
+    TTools::setCastlingStateOfGame({true, true, true, true, false, false});
+    QString ergebnisText;
+    QString ergebnis;
+    vollstaendig = TTools::ZuegeNachspielen(zugtext, false, ergebnisText, ergebnis);
+    halbzuege = gv_zaehler_history;
+    return Fernregeln::PartieZuege(gv_history, gv_max_history, true);
+}
+
+// The movetext of a move mail: everything up to the last "]" is the tag section.
+QString OhneKopf(const QString& pgn) {
+    const qsizetype klammer = pgn.lastIndexOf(']');
+    return klammer < 0 ? pgn : pgn.mid(klammer + 1);
+}
+
+QString UrteilText(Fernregeln::EmpfangsUrteil urteil) {
+    using U = Fernregeln::EmpfangsUrteil;
+    switch (urteil) {
+        case U::Rueckschritt:
+            return QStringLiteral("the game would go back");
+        case U::ZuVieleZuege:
+            return QStringLiteral("more than one new move");
+        case U::NichtAmZug:
+            return QStringLiteral("the opponent is not to move");
+        case U::Abweichung:
+            return QStringLiteral("the earlier moves differ from this game");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void TFormFern::SpielZuruecksetzen() {
+    SpielGUID = AnzahlEmpfangen = AnzahlGesendet = 0;
+    AdresseGegner.clear();
+    SpielGestartet = IchHabeEingeladen = false;
+}
+
+void TFormFern::AbrufUebernehmen(const AbrufErgebnis& e) {
+    Ergebnisart = e.art;
+    EmpfangenerText = e.text;
+    m_zugBack = 0;
+    m_zugEmpfaengerWeiss = IchHabeWeiss;
+    if (e.art == MailEinladung) {
+        // An invitation opens a game only where none runs, from one plain address.
+        const QString adresse = Fernregeln::AdressTeil(e.absender);
+        if (SpielLaeuft() || e.kennung <= 0 || adresse.isEmpty()) {
+            TraceEintrag("Fern.ThreadDone invitation passed over");
+            Ergebnisart = 0;
+        } else {
+            SpielGUID = e.kennung;
+            ++AnzahlEmpfangen;
+            AdresseGegner = adresse;
+            NameGegner = Fernregeln::TextAusMail(e.name, NamensLaenge);
+            IchHabeWeiss = e.weiss;
+            IchHabeEingeladen = false;
+            SpielGestartet = false;
+        }
+    } else if (e.art >= MailAnnahme && e.art <= MailVorschlag) {
+        ++AnzahlEmpfangen;
+        if ((e.art == MailAnnahme || e.art == MailAbsage) && e.nameGelesen) {
+            NameGegner = Fernregeln::TextAusMail(e.name, NamensLaenge);
+        }
+        if (e.art == MailZug) {
+            m_zugEmpfaengerWeiss = e.weiss;
+            m_zugBack = e.back;
+            if (e.back >= 1) {
+                MitteilungAnfuegen(
+                    true, NameGegner + ": " + text(4700, "Anz. Züge zurück:") + QString::number(e.back),
+                    QString());
+            }
+        }
+    }
+    if (!e.fehler.isEmpty()) {
+        Fehlertext = e.fehler;
+        MailOkStatus = false;
+    }
+    if (e.bereinigt) {
+        ErsterAbruf = false;
+    }
+}
+
+void TFormFern::ThreadDone(quintptr kennung) {
+    const bool unserer = kennung != 0 && kennung == AbrufThread;
+    if (unserer) {
+        AbrufUebernehmen(AbrufErgebnisHolen());
+    }
+    if (!Fehlertext.isEmpty()) {
+        Timer_CheckEingang->stop();
+        show_error(text(4610, "Keine POP Verbindung möglich!") + '\r' + Fehlertext);
+        if (SpielLaeuft()) {
+            Timer_CheckEingang->start();
+        } else {
+            PageControl1->setCurrentWidget(Tab_Einstellung);
+        }
+        AbrufThread = 0;
+        return;
+    }
+    if (!unserer) {
+        TraceEintrag("Fern.ThreadDone else Zweig");
+        return;
+    }
+    RadioB_EmpfangeM->setChecked(false);
+    RadioB_EmpfangeK->setChecked(false);
+    Timer_CheckEingang->stop();
+    const QString guid = QString::number(SpielGUID);
+    switch (Ergebnisart) {
+        case MailEinladung: {
+            TraceEintrag("Fern.ThreadDone NEUES_SPIEL " + guid);
+            WarteBetreff1.clear();
+            WarteText1.clear();
+            WarteBetreff2.clear();
+            WarteText2.clear();
+            SetzeMeldezeile(false, QString());
+            const QString frage = text(4620, "Möchten Sie gegen") + ' ' + NameGegner + ' ' +
+                                  text(4621, "spielen? Sie haben") + ' ' +
+                                  (IchHabeWeiss ? text(9500, "Weiß") : text(9501, "Schwarz")) + '.';
+            if (ZeigeMeldungsBox(BoxArt::Bestaetigung, BoxKnoepfe::JaNein, frage) == BoxAntwort::Ja) {
+                MailEinreihen("TVR::Let us play::Name=" + MeinName + "::", QString());
+                StarteSpiel(text(4630, "Spiel gegen") + ' ' + NameGegner);
+            } else {
+                TraceEintrag("Fern.ThreadDone Abgelehnt " + guid);
+                PageControl1->setCurrentWidget(Tab_Kontakt);
+                ErstelleMail("TVR::Refuse::Name=" + MeinName + "::", QString());
+                SpielZuruecksetzen();
+                BitBtn_Sende->setEnabled(false);
+            }
+            break;
+        }
+        case MailAnnahme:
+            TraceEintrag("Fern.ThreadDone LET_PLAY GUID=" + guid);
+            // Only the inviting side, before its game has begun, takes an acceptance.
+            if (IchHabeEingeladen && !SpielGestartet) {
+                StarteSpiel(NameGegner + ' ' + text(4640, "möchte auch spielen."));
+            } else {
+                TraceEintrag("Fern.ThreadDone acceptance passed over");
+            }
+            break;
+        case MailAbsage:
+            TraceEintrag("Fern.ThreadDone REFUSE " + guid);
+            if (IchHabeEingeladen && !SpielGestartet) {
+                SpielZuruecksetzen();
+                SetzeMeldezeile(false, NameGegner + ' ' + text(4650, "möchte jetzt nicht spielen"));
+            } else {
+                TraceEintrag("Fern.ThreadDone refusal passed over");
+            }
+            break;
+        case MailSchluss: {
+            TraceEintrag("Fern.ThreadDone CLOSE " + guid);
+            SpielZuruecksetzen();
+            BitBtn_Sende->setEnabled(false);
+            const QString t = NameGegner + ' ' + text(4660, "hat die Verbindung abgebrochen.");
+            MitteilungAnfuegen(true, t, QString());
+            ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, t);
+            break;
+        }
+        case MailNachricht:
+            TraceEintrag("Fern.ThreadDone MESSAGE " + guid);
+            Fernregeln::EntferneZeilenende(EmpfangenerText);
+            MitteilungAnfuegen(false, text(4670, "Nachricht von") + ' ' + NameGegner + ':', EmpfangenerText);
+            break;
+        case MailVorschlag:
+            TraceEintrag("Fern.ThreadDone PROPOSAL " + guid);
+            Fernregeln::EntferneZeilenende(EmpfangenerText);
+            MitteilungAnfuegen(true, NameGegner + ": ", EmpfangenerText);
+            break;
+        case MailZug:
+            TraceEintrag("Fern.ThreadDone MOVE " + guid);
+            ZugUebernehmen();
+            break;
+        default:
+            break;
+    }
+    AbrufThread = 0;
+
+    QString betreff;
+    QString koerper;
+    NaechsteMail(betreff, koerper);
+    const bool gesendet = !betreff.isEmpty();
+    if (gesendet && !AdresseGegner.isEmpty()) {
+        if (betreff.contains("I like to play::")) {
+            SpielGUID = 1 + static_cast<int>(m_zufall.bounded(2147483646u));
+            AnzahlEmpfangen = AnzahlGesendet = 0;
+            IchHabeEingeladen = true;
+            SpielGestartet = false;
+            TraceEintrag("Fern.ThreadDone Ich möchte spielen");
+        }
+        TraceEintrag("Fern.ThreadDone ErstelleMail: " + betreff + " GUID=" + QString::number(SpielGUID));
+        // Told only once the mail has left.
+        if (ErstelleMail(betreff, koerper) && betreff.contains("I like to play::")) {
+            SetzeMeldezeile(true, text(4690, "Bitte warten. Mail wurde versendet."));
+        }
+    }
+    if (Ergebnisart != 0 || gesendet) {
+        SetzeIntervall(IchBinAmZug && SpielLaeuft() ? gv_cfg.POP_Intervall : 5000);
+    }
+    if (isVisible() && Fehlertext.isEmpty()) {
+        Timer_CheckEingang->start();
+    }
+}
+
+void TFormFern::StarteSpiel(const QString& ersterText) {
+    SetzeMeldezeile(false, QString());
+    Memo1->clear();
+    Memo2->clear();
+    PageControl1->setCurrentWidget(Tab_Mitteilung);
+    SpielGestartet = true;
+    gv_max_history = -1;
+    gv_mensch_hat_weiss = IchHabeWeiss;
+    m_haupt->PMenschAmZug = IchHabeWeiss;
+    HalbzuegeEmpfang = 0;
+    Spielbeginn = QDateTime::currentDateTime();
+    if (FormBrett != nullptr) {
+        FormBrett->PBrettMausAktiv = true;
+    }
+    Lbl_NameGegner->setText(NameGegner);
+    m_haupt->StellungNeu(true);
+    m_haupt->SpielInitialisieren();
+    m_haupt->PartiekopfNeu(false);
+    IchBinAmZug = m_haupt->PMenschAmZug;
+    if (m_haupt->PMenschAmZug) {
+        MitteilungAnfuegen(false, ersterText, text(4590, "Sie haben den ersten Zug."));
+        m_haupt->PStartMenschBerechnung = 2;
+    } else {
+        MitteilungAnfuegen(false, ersterText, text(4600, "Bitte auf den Zug des Gegners warten."));
+    }
+    SchreibeSpielkopf();
+    BitBtn_Sende->setEnabled(true);
+}
+
+void TFormFern::SchreibeSpielkopf() {
+    QListWidget* protokoll = m_haupt->LB_Meldungen;
+    protokoll->clear();
+    protokoll->addItem(text(4000, "Fernschach über Mail"));
+    protokoll->addItem(MeinName + ' ' + text(4570, "gegen") + ' ' + NameGegner);
+    protokoll->addItem(text(4580, "Spielstart:") + ' ' + Spielbeginn.toString("dd.MM.yyyy hh:mm:ss"));
+    protokoll->addItem(QString(45, '_'));
+    protokoll->addItem(QString());
+    protokoll->setCurrentRow(protokoll->count() - 1);
+}
+
+bool TFormFern::ZugUebernehmen() {
+    const auto ablehnen = [this](const QString& grund) {
+        const QString meldung = QStringLiteral("Move mail refused, the game stays as it was: ") + grund;
+        TraceEintrag("Fern.ThreadDone " + meldung);
+        MitteilungAnfuegen(true, NameGegner + ": ", meldung);
+        show_error(meldung);
+        return false;
+    };
+    if (!SpielGestartet) {
+        return ablehnen(QStringLiteral("no game has begun"));
+    }
+    if (m_zugEmpfaengerWeiss != IchHabeWeiss) {
+        return ablehnen(QStringLiteral("the colours do not fit this game"));
+    }
+    // The game variables change only while no analysis runs.
+    if (m_haupt->analyseLaeuft() && !m_haupt->analyseBeenden("Fern.ThreadDone")) {
+        return ablehnen(QStringLiteral("the analysis has not ended"));
+    }
+    const QString zugtext = OhneKopf(EmpfangenerText);
+    bool vollstaendig = false;
+    int halbzuege = 0;
+    const std::vector<Fernregeln::PartieZug> empfangen = ProbeNachspielen(zugtext, vollstaendig, halbzuege);
+    if (!vollstaendig) {
+        return ablehnen(text(4680, "Syntaxfehler Halbzug:") + ' ' + QString::number(halbzuege));
+    }
+    const Fernregeln::EmpfangsUrteil urteil = Fernregeln::PruefeEmpfangenePartie(
+        Fernregeln::PartieZuege(gv_history, gv_max_history, gv_mensch_hat_weiss), empfangen, m_zugBack,
+        IchHabeWeiss);
+    if (urteil != Fernregeln::EmpfangsUrteil::Angenommen) {
+        return ablehnen(UrteilText(urteil));
+    }
+
+    IchBinAmZug = true;
+    TraceEintrag("Fern.ThreadDone IchBinAmZug");
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    if (gv_zaehler_history > 0 && m_haupt->ZugStartzeit.isValid()) {
+        m_haupt->ZeitComputer += m_haupt->ZugStartzeit.msecsTo(jetzt);
+    }
+    m_haupt->ZugStartzeit = jetzt;
+    gv_max_history = -1;
+    gv_mensch_hat_weiss = true;
+    m_haupt->StellungNeu(true);
+    QString ergebnisText;
+    QString ergebnis;
+    TTools::ZuegeNachspielen(zugtext, false, ergebnisText, ergebnis);
+    if (!IchHabeWeiss) {
+        m_haupt->Figurentausch();
+    }
+    if (FormBrett != nullptr) {
+        FormBrett->FigurenSetzen();
+    }
+    SchreibeSpielkopf();
+    m_haupt->ProtokollHistorie(false);
+    if (gv_max_history >= 0) {
+        const HistoryEintrag& letzter = gv_history[gv_max_history];
+        MitteilungAnfuegen(true, NameGegner + ": ",
+                           TTools::FeldName(letzter.Von) + '-' + TTools::FeldName(letzter.Nach));
+        if (FormBrett != nullptr) {
+            FormBrett->LetzterZugMarken(letzter.Von, letzter.Nach);
+            if (m_haupt->MI_MarkiereLetztenZug->isChecked()) {
+                FormBrett->LetzteZugMarkenZeigen();
+            }
+        }
+    }
+    HalbzuegeEmpfang = gv_zaehler_history;
+    m_haupt->LB_Meldungen->setCurrentRow(m_haupt->LB_Meldungen->count() - 1);
+    m_haupt->PStartMenschBerechnung = 2;
+    return true;
+}
