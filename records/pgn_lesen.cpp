@@ -301,7 +301,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
                 return fehlschlag(QStringLiteral("FEN1 Position: %1").arg(stelle));
             }
             // The side that is not to move cannot be in check.
-            if (kingInCheck(start, weissAmZug)) {
+            if (TTools::KoenigImSchach(start, weissAmZug)) {
                 return fehlschlag(QStringLiteral("FEN1 Position: %1").arg(seitenFeld(fen)));
             }
         }
