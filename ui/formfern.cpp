@@ -169,7 +169,9 @@ void TFormFern::FormClose() {
     }
 
     const QString cc = Memo_CC->toPlainText().trimmed();
-    const QString gegnerName = NameGegner.left(KonfigLaenge::MailName);
+    // Without a name taken from the opponent the stored one stays.
+    const QString gegnerName =
+        NameGegner.isEmpty() ? gv_cfg.MailNameGegner : NameGegner.left(KonfigLaenge::MailName);
     if (gv_cfg.MailAdresseGegner != Edit_MailGegner->text() || gv_cfg.MailCC != cc ||
         gv_cfg.MailNameGegner != gegnerName || gv_cfg.MailOk != MailOkStatus ||
         CheckBox_Weiss->isChecked() != gv_cfg.MailWeiss || pos().x() != gv_cfg.Fenster4_X ||

@@ -70,7 +70,7 @@ std::vector<Fernregeln::PartieZug> ProbeNachspielen(const QString& zugtext, bool
                                                     int& halbzuege) {
     const SpielSicherung sicherung;
     gv_mensch_hat_weiss = true;
-    gv_Stellung = gc_Grundstellung;
+    gv_Stellung = startPosition(true);
     TTools::setCastlingStateOfGame({true, true, true, true, false, false});
     QString ergebnisText;
     QString ergebnis;
