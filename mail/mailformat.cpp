@@ -1,5 +1,6 @@
 #include "mail/mailformat.h"
 
+#include "engine/suchregeln.h"
 #include "model/konfig.h"
 #include "model/texte.h"
 
@@ -122,13 +123,7 @@ bool receiverHasWhite(const QString& betreff) {
 }
 
 int backCount(int halbzuegeEmpfang, int halbzuege) {
-    // Round(n / 2) with halves to the even neighbour, for any integer n.
-    const int n = halbzuegeEmpfang - halbzuege + 1;
-    const int unten = n >= 0 ? n / 2 : -((-n + 1) / 2);  // floor(n / 2)
-    if (n % 2 == 0) {
-        return unten;
-    }
-    return unten % 2 == 0 ? unten : unten + 1;
+    return search_rules::roundHalfEven((halbzuegeEmpfang - halbzuege + 1) / 2.0L);
 }
 
 QString emptyBodyNote(const QString& subject, const QString& sprache) {
