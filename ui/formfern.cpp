@@ -77,6 +77,7 @@ void TFormFern::FormShow() {
     NameGegner.clear();
     LetztesPGN.clear();
     SpielGUID = AnzahlEmpfangen = AnzahlGesendet = Ergebnisart = 0;
+    Warteschlange.leeren();
     SpielGestartet = IchHabeEingeladen = false;
     ErsterAbruf = true;
 
@@ -152,7 +153,7 @@ void TFormFern::FormClose() {
     Timer_Countdown->stop();
     AbrufBeenden();
     if (SpielLaeuft() && Fehlertext.isEmpty()) {
-        ErstelleMail(QStringLiteral("TVR::Close::"), LetztesPGN);
+        ErstelleMail(closeKey(), LetztesPGN);
     }
     TraceEintrag("Fern.FormClose " + EditName->text());
 
@@ -269,9 +270,7 @@ void TFormFern::BitBtn_KontaktFertigClick() {
     TraceEintrag("Fern.BitBtn_KontaktFertigClick");
     AdresseGegner = adresse;
     IchHabeWeiss = CheckBox_Weiss->isChecked();
-    MailEinreihen(IchHabeWeiss ? "TVR::I like to play::White::Name=" + MeinName + "::"
-                               : "TVR::I like to play::Name=" + MeinName + "::",
-                  QString());
+    MailEinreihen(invitationKey(MeinName, IchHabeWeiss), QString());
 }
 
 void TFormFern::BitBtn_SendeClick() {
@@ -279,7 +278,7 @@ void TFormFern::BitBtn_SendeClick() {
     const QString nachricht = Memo1->toPlainText();
     if (!nachricht.isEmpty()) {
         MitteilungAnfuegen(false, text(4500, "Nachricht an") + ' ' + NameGegner + ':', nachricht);
-        MailEinreihen(QStringLiteral("TVR::Message::"), nachricht);
+        MailEinreihen(messageKey(), nachricht);
         Memo1->clear();
     }
     Timer_CheckEingang->setInterval(5000);

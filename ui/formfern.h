@@ -10,11 +10,7 @@
 #include <array>
 #include <functional>
 
-#include <QRandomGenerator>
-
-#include <deque>
-#include <utility>
-
+#include "mail/fernpost.h"
 #include "mail/mailformat.h"
 #include "model/partiekopf.h"
 #include "ui/fern_platzhalter.h"
@@ -31,24 +27,7 @@ class QTabWidget;
 class QTimer;
 class TFormMain;
 
-// One mail as the window hands it to the mail connection: the SMTP account of the settings page
-// and the mail's fields (the subject complete, an empty body already replaced by its note).
-struct FernSendung {
-    QString Server;
-    int Port = 0;
-    int Verschluesselung = 0;  // 0 none, 1 implicit, 2 explicit, 3 required TLS
-    bool Anmelden = false;
-    QString Benutzer;
-    QString Passwort;
-    QString AbsenderName;
-    QString AbsenderAdresse;
-    QString Empfaenger;  // an address list
-    QString Kopie;       // an address list; empty: none
-    QString Betreff;
-    QString Text;
-};
-
-class TFormFern : public QWidget {
+class TFormFern : public QWidget, public TFormFernPost {
     Q_OBJECT
 public:
     explicit TFormFern(TFormMain* hauptfenster);
@@ -72,9 +51,9 @@ public:
     void BitBtn_EinstellungAbbruchClick();
     void BitBtn_KontaktAbbruchClick();
     // einzeilig: one line "h:nn:ss first second"; otherwise "h:nn:ss first", then second.
-    void MitteilungAnfuegen(bool einzeilig, const QString& erster, const QString& zweiter);
-    void SetzeMeldezeile(bool warnung, const QString& text);
-    void show_error(const QString& text);
+    void MitteilungAnfuegen(bool einzeilig, const QString& erster, const QString& zweiter) override;
+    void SetzeMeldezeile(bool warnung, const QString& text) override;
+    void show_error(const QString& text) override;
 
     // --- the received mail and the game hand-off (formfern_empfang.cpp)
     // The completion of the poll with that identifier.
@@ -83,21 +62,15 @@ public:
     void StarteSpiel(const QString& ersterText);
     void SchreibeSpielkopf();
 
-    // --- sending, the queue and the poll interval (formfern_post.cpp)
-    void MailEinreihen(const QString& betreff, const QString& text);
-    void NaechsteMail(QString& betreff, QString& text);
-    bool ErstelleMail(const QString& betreff, const QString& text);
-    bool SendeZug(const Partiekopf& kopf, bool keineAntwort, bool patt);
-    void SendeVorschlag(const QString& text);
-    void SetzeIntervall(int ms);
+    // --- the poll timers and the window's side of sending (formfern_post.cpp)
+    // A game waits for the local player's move or proposal: the main window hands them over
+    // (SendeZug, SendeVorschlag) only then.
+    bool ZugErwartet() const { return SpielGestartet && SpielLaeuft() && IchBinAmZug; }
+    bool VorschlagErwartet() const { return SpielGestartet && SpielLaeuft(); }
     void Timer_CheckEingangTimer();
     void Timer_CountdownTimer();
     // A poll has ended with these findings: they are kept for ThreadDone, which follows.
     void AbrufFertig(quintptr kennung, const AbrufErgebnis& ergebnis);
-
-    // Sends one mail; the error's message, empty when it was sent. The mail library's SMTP
-    // client by default; the tests put their own here.
-    std::function<QString(const FernSendung&)> Versand;
 
     // Components.
     QTabWidget* PageControl1;
@@ -165,36 +138,12 @@ public:
     QTimer* Timer_CheckEingang;
     QTimer* Timer_Countdown;
 
-    // Fields, in their declared order.
+    // Fields, in their declared order; the game and mail fields are TFormFernPost's.
     int SpielmodusVorher = 0;
-    QString MeinName;
-    QString AdresseGegner;
-    QString NameGegner;
-    int Ergebnisart = 0;
-    QString EmpfangenerText;
-    QString LetztesPGN;
-    int SpielGUID = 0;
-    int AnzahlEmpfangen = 0;
-    int AnzahlGesendet = 0;
-    bool IchHabeWeiss = false;
-    bool ErsterAbruf = true;
-    QString Fehlertext;
     QDateTime Spielbeginn;
     quintptr AbrufThread = 0;  // identifier of the running poll; 0 none
-    int IntervallZaehler = 0;
-    int Intervall = 5000;
-    int Restzeit = 0;
-    bool IchBinAmZug = false;
-    int HalbzuegeEmpfang = 0;
-    bool MailOkStatus = false;
-    QString WarteBetreff1;
-    QString WarteText1;
-    QString WarteBetreff2;
-    QString WarteText2;
     std::array<bool, 4> UCIMenuVorher{};
     QPointer<QWidget> Hilfefenster;
-    // Mails queued while both slots are taken, in their order.
-    std::deque<std::pair<QString, QString>> WeitereWartende;
 
     // Our own bookkeeping of the conversation: the game has begun on the board (acceptance
     // given or taken in), and whether this side sent the invitation.
@@ -202,6 +151,10 @@ public:
     bool IchHabeEingeladen = false;
 
 protected:
+    FernEinstellungen Einstellungen() const override;
+    void showSettingsPage() override;
+    void setPollTimerInterval(int ms) override;
+    void setPollIndicatorCaptions(const QString& text) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -214,7 +167,8 @@ private:
     void AbrufStoppen(bool aufgeben);
     // Both timers are off: a running poll is asked to stop and abandoned when it does not end.
     void AbrufBeenden();
-    bool Verbindungsaufbau();
+    // After a send: a failure has ended the game on this side.
+    void NachVersand();
     // Replays the opponent's move mail onto the main window's game; false when it was refused.
     bool ZugUebernehmen();
     bool SpielLaeuft() const { return SpielGUID != 0; }
@@ -229,10 +183,6 @@ private:
     bool m_zugEmpfaengerWeiss = false;
     // The stop of the running poll was requested on an earlier tick.
     bool m_stopAngefragt = false;
-    // The SMTP account read from the settings page by Verbindungsaufbau.
-    FernSendung m_konto;
-    bool m_kontoBereit = false;
-    QRandomGenerator m_zufall{QRandomGenerator::securelySeeded()};
 };
 
 // The correspondence window of the main window, when one is open.

@@ -180,21 +180,18 @@ void TFormFern::ThreadDone(quintptr kennung) {
     switch (Ergebnisart) {
         case MailEinladung: {
             TraceEintrag("Fern.ThreadDone NEUES_SPIEL " + guid);
-            WarteBetreff1.clear();
-            WarteText1.clear();
-            WarteBetreff2.clear();
-            WarteText2.clear();
+            Warteschlange.leeren();
             SetzeMeldezeile(false, QString());
             const QString frage = text(4620, "Möchten Sie gegen") + ' ' + NameGegner + ' ' +
                                   text(4621, "spielen? Sie haben") + ' ' +
                                   (IchHabeWeiss ? text(9500, "Weiß") : text(9501, "Schwarz")) + '.';
             if (ZeigeMeldungsBox(BoxArt::Bestaetigung, BoxKnoepfe::JaNein, frage) == BoxAntwort::Ja) {
-                MailEinreihen("TVR::Let us play::Name=" + MeinName + "::", QString());
+                MailEinreihen(acceptanceKey(MeinName), QString());
                 StarteSpiel(text(4630, "Spiel gegen") + ' ' + NameGegner);
             } else {
                 TraceEintrag("Fern.ThreadDone Abgelehnt " + guid);
                 PageControl1->setCurrentWidget(Tab_Kontakt);
-                ErstelleMail("TVR::Refuse::Name=" + MeinName + "::", QString());
+                ErstelleMail(refusalKey(MeinName), QString());
                 SpielZuruecksetzen();
                 BitBtn_Sende->setEnabled(false);
             }
@@ -246,24 +243,17 @@ void TFormFern::ThreadDone(quintptr kennung) {
     }
     AbrufThread = 0;
 
-    QString betreff;
-    QString koerper;
-    NaechsteMail(betreff, koerper);
-    const bool gesendet = !betreff.isEmpty();
-    if (gesendet && !AdresseGegner.isEmpty()) {
-        if (betreff.contains("I like to play::")) {
-            SpielGUID = 1 + static_cast<int>(m_zufall.bounded(2147483646u));
-            AnzahlEmpfangen = AnzahlGesendet = 0;
-            IchHabeEingeladen = true;
-            SpielGestartet = false;
-            TraceEintrag("Fern.ThreadDone Ich möchte spielen");
-        }
-        TraceEintrag("Fern.ThreadDone ErstelleMail: " + betreff + " GUID=" + QString::number(SpielGUID));
-        // Told only once the mail has left.
-        if (ErstelleMail(betreff, koerper) && betreff.contains("I like to play::")) {
-            SetzeMeldezeile(true, text(4690, "Bitte warten. Mail wurde versendet."));
+    const bool einladung = Warteschlange.WarteBetreff1().contains("I like to play::");
+    const bool gesendet = NaechsteMailSenden();
+    if (gesendet && einladung) {
+        IchHabeEingeladen = SpielLaeuft();
+        SpielGestartet = false;
+        if (!Fehlertext.isEmpty()) {
+            // The invitation did not leave after all.
+            SetzeMeldezeile(true, text(4550, "Mail konnte nicht gesendet werden!"));
         }
     }
+    NachVersand();
     if (Ergebnisart != 0 || gesendet) {
         SetzeIntervall(IchBinAmZug && SpielLaeuft() ? gv_cfg.POP_Intervall : 5000);
     }

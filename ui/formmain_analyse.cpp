@@ -236,7 +236,8 @@ void TFormMain::ThreadDone() {
                     } else {
                         Meldung(false, false, vVorschlagText);
                     }
-                    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr) {
+                    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
+                        OffenesFernfenster()->VorschlagErwartet()) {
                         OffenesFernfenster()->SendeVorschlag(vVorschlagText);
                     }
                     vVorschlagText.clear();

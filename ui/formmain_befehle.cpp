@@ -130,7 +130,8 @@ void TFormMain::ToolButton_VorschlagClick() {
     if (FormBrett != nullptr) {
         FormBrett->LetztenZugFaerben(gv_Zuege[1].Von, gv_Zuege[1].Nach, 15);
     }
-    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr) {
+    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
+        OffenesFernfenster()->VorschlagErwartet()) {
         OffenesFernfenster()->SendeVorschlag(vVorschlagText);
     }
     vVorschlagText.clear();

@@ -199,7 +199,7 @@ void TFormMain::bewegeFigurMensch() {
         case Spielmodus::Fernschach:
             KomponentenSetzen(0);
             FormBrett->ZugAnzeigen(!FobenAmZug);
-            if (OffenesFernfenster() != nullptr) {
+            if (OffenesFernfenster() != nullptr && OffenesFernfenster()->ZugErwartet()) {
                 OffenesFernfenster()->SendeZug(vPartiekopf, !antwort.Vorhanden, antwort.Patt);
             }
             break;

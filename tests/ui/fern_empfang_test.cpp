@@ -25,10 +25,10 @@ TEST_F(FernEmpfangTest, InvitationAcceptedStartsGameAsBlackAndMovesGoBothWays) {
     ASSERT_FALSE(box.texte.isEmpty());
     EXPECT_TRUE(box.texte.last().contains("Bert")) << box.texte.last().toStdString();
     // The acceptance leaves at the end of the same handling, as this side's mail 0.
-    ASSERT_EQ(gesendet.size(), 1u);
-    EXPECT_EQ(gesendet[0].Betreff, "TVR::Let us play::Name=Anna::GUID=4711::Seq=0::");
-    EXPECT_EQ(gesendet[0].Empfaenger, GegnerAdresse);
-    EXPECT_TRUE(gesendet[0].Text.endsWith(gesendet[0].Betreff)) << gesendet[0].Text.toStdString();
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_EQ(gesendet()[0].betreff, "TVR::Let us play::Name=Anna::GUID=4711::Seq=0::");
+    EXPECT_EQ(umschlag(0), QString(EigeneAdresse) + '\n' + GegnerAdresse);
+    EXPECT_TRUE(gesendet()[0].text.endsWith(gesendet()[0].betreff)) << gesendet()[0].text.toStdString();
     EXPECT_EQ(fern->AnzahlGesendet, 1);
     EXPECT_TRUE(fern->BitBtn_Sende->isEnabled());
 
@@ -44,13 +44,14 @@ TEST_F(FernEmpfangTest, InvitationAcceptedStartsGameAsBlackAndMovesGoBothWays) {
 
     ziehe("e7e5");
     EXPECT_FALSE(fern->IchBinAmZug);
-    ASSERT_FALSE(fern->WarteBetreff1.isEmpty());
-    EXPECT_EQ(fern->WarteBetreff1, "TVR::Move::Back=0::");
-    EXPECT_TRUE(fern->WarteText1.contains("1. e4 e5")) << fern->WarteText1.toStdString();
-    EXPECT_EQ(fern->LetztesPGN, fern->WarteText1);
+    ASSERT_FALSE(fern->Warteschlange.WarteBetreff1().isEmpty());
+    EXPECT_EQ(fern->Warteschlange.WarteBetreff1(), "TVR::Move::Back=0::");
+    EXPECT_TRUE(fern->Warteschlange.WarteText1().contains("1. e4 e5"))
+        << fern->Warteschlange.WarteText1().toStdString();
+    EXPECT_EQ(fern->LetztesPGN, fern->Warteschlange.WarteText1());
     nichts();
-    ASSERT_EQ(gesendet.size(), 2u);
-    EXPECT_EQ(gesendet[1].Betreff, "TVR::Move::Back=0::GUID=4711::Seq=1::");
+    ASSERT_EQ(gesendet().size(), 2u);
+    EXPECT_EQ(gesendet()[1].betreff, "TVR::Move::Back=0::GUID=4711::Seq=1::");
 
     zugMail("1. e4 e5 2. Nf3 *");
     EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3"}));
@@ -182,8 +183,8 @@ TEST_F(FernEmpfangTest, InvitationAnsweredNoSendsTheRefusalAtOnce) {
     oeffnen();
     box.antwortNein = true;
     abruf(Fund(mailSubject(invitationKey("Bert", true), 77, 0), QString(), "Bert <bert@fern.test>", false));
-    ASSERT_EQ(gesendet.size(), 1u);
-    EXPECT_EQ(gesendet[0].Betreff, "TVR::Refuse::Name=Anna::GUID=77::Seq=0::");
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_EQ(gesendet()[0].betreff, "TVR::Refuse::Name=Anna::GUID=77::Seq=0::");
     EXPECT_EQ(fern->SpielGUID, 0);
     EXPECT_FALSE(fern->SpielGestartet);
     EXPECT_EQ(fern->PageControl1->currentWidget(), fern->Tab_Kontakt);
@@ -195,8 +196,8 @@ TEST_F(FernEmpfangTest, InvitationFromAListOfSendersGoesToTheFirstAddressOnly) {
     abruf(Fund(mailSubject(invitationKey("Bert", true), 78, 0), QString(),
                QStringLiteral("Bert <bert@fern.test>, victim@else.test"), false));
     EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
-    ASSERT_FALSE(gesendet.empty());
-    EXPECT_EQ(gesendet.back().Empfaenger, GegnerAdresse);
+    ASSERT_FALSE(gesendet().empty());
+    EXPECT_EQ(umschlag(static_cast<int>(gesendet().size()) - 1).section('\n', 1), GegnerAdresse);
 }
 
 TEST_F(FernEmpfangTest, OwnInvitationLeavesAfterAPollAndTheRefusalResetsIt) {
@@ -204,14 +205,14 @@ TEST_F(FernEmpfangTest, OwnInvitationLeavesAfterAPollAndTheRefusalResetsIt) {
     fern->Edit_MailGegner->setText(GegnerAdresse);
     fern->CheckBox_Weiss->setChecked(true);
     fern->BitBtn_KontaktFertigClick();
-    EXPECT_EQ(fern->WarteBetreff1, "TVR::I like to play::White::Name=Anna::");
+    EXPECT_EQ(fern->Warteschlange.WarteBetreff1(), "TVR::I like to play::White::Name=Anna::");
     EXPECT_EQ(fern->SpielGUID, 0);
-    EXPECT_TRUE(gesendet.empty());
+    EXPECT_TRUE(gesendet().empty());
     nichts();
-    ASSERT_EQ(gesendet.size(), 1u);
+    ASSERT_EQ(gesendet().size(), 1u);
     EXPECT_GT(fern->SpielGUID, 0);
-    EXPECT_EQ(gesendet[0].Betreff, "TVR::I like to play::White::Name=Anna::GUID=" +
-                                       QString::number(fern->SpielGUID) + "::Seq=0::");
+    EXPECT_EQ(gesendet()[0].betreff, "TVR::I like to play::White::Name=Anna::GUID=" +
+                                         QString::number(fern->SpielGUID) + "::Seq=0::");
     EXPECT_EQ(fern->EditMeldungK->text(), "Bitte warten. Mail wurde versendet.");
     EXPECT_FALSE(fern->SpielGestartet);
 
@@ -237,24 +238,24 @@ TEST_F(FernEmpfangTest, AcceptanceOfTheOwnInvitationStartsTheGameWithTheFirstMov
     EXPECT_EQ(haupt->LB_Meldungen->item(1)->text(), "Anna gegen Bert");
     ziehe("e2e4");
     nichts();
-    ASSERT_EQ(gesendet.size(), 2u);
-    EXPECT_TRUE(gesendet[1].Betreff.startsWith("TVR::Move::White::Back=0::GUID="));
-    EXPECT_TRUE(gesendet[1].Betreff.endsWith("::Seq=1::"));
+    ASSERT_EQ(gesendet().size(), 2u);
+    EXPECT_TRUE(gesendet()[1].betreff.startsWith("TVR::Move::White::Back=0::GUID="));
+    EXPECT_TRUE(gesendet()[1].betreff.endsWith("::Seq=1::"));
 }
 
 TEST_F(FernEmpfangTest, InvitationEmptiesTheQueueAndNamesFromMailAreCleaned) {
     oeffnen();
     fern->Edit_MailGegner->setText(GegnerAdresse);
     fern->BitBtn_KontaktFertigClick();
-    ASSERT_FALSE(fern->WarteBetreff1.isEmpty());
+    ASSERT_FALSE(fern->Warteschlange.WarteBetreff1().isEmpty());
     // What a server might hand over beyond what a mail of ours can hold.
     AbrufErgebnis einladung =
         Fund(mailSubject(invitationKey("Eve", true), 79, 0), QString(), "Eve <eve@x.test>", false);
     einladung.name = QString::fromUtf8("Ev;il\t\u200bNameThatIsLong\u20ac");
     abruf(einladung);
     // The own invitation did not leave: only the acceptance was sent.
-    ASSERT_EQ(gesendet.size(), 1u);
-    EXPECT_TRUE(gesendet[0].Betreff.startsWith("TVR::Let us play::"));
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_TRUE(gesendet()[0].betreff.startsWith("TVR::Let us play::"));
     EXPECT_EQ(fern->NameGegner, "EvilNameTh");
     EXPECT_TRUE(isStorableConfigText(fern->NameGegner));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The correspondence window open over the program's windows (spiel_fixture.h), its mails caught
-// instead of sent, and the findings of polls handed to it as the poll thread would hand them:
-// mails composed and read back by the mail library.
+// The correspondence window open over the program's windows (spiel_fixture.h), sending to an
+// SMTP server on loopback (the mail tests' server), and the findings of polls handed to it as
+// the poll thread would hand them: mails composed and read back by the mail library.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 
 #include "mail/mailformat.h"
 #include "mail/mailnachricht.h"
+#include "mail/mailserver_fixture.h"
 #include "tests/ui/spiel_fixture.h"
 #include "ui/formfern.h"
 
@@ -52,17 +53,19 @@ inline AbrufErgebnis Fund(const QString& betreff, const QString& text = QString(
 class FernTest : public spiel_test::BrettSpielTest {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(smtp.laeuft());
+        setMailTimeLimits({5, 10});
         ASSERT_TRUE(schluessel.isValid());
         qputenv("TAVREL_KEY_HOME", (schluessel.path() + "/keys").toLocal8Bit());
         spiel_test::BrettSpielTest::SetUp();
     }
     void TearDown() override {
         if (fern) {
-            fern->Versand = nullptr;
             fern->close();
         }
         spiel_test::BrettSpielTest::TearDown();
         qunsetenv("TAVREL_KEY_HOME");
+        setMailTimeLimits({});
     }
     void konfigurieren(gt_cfg_type& cfg) override {
         cfg.MailOk = true;
@@ -70,7 +73,8 @@ protected:
         cfg.MailMeineAdresse = EigeneAdresse;
         cfg.MailAdresseGegner = GegnerAdresse;
         cfg.SMTP_Server = "127.0.0.1";
-        cfg.SMTP_Port = 2525;
+        cfg.SMTP_Port = smtp.port();
+        cfg.SMTP_Authentifizierung = false;
         cfg.SMTP_User = "anna";
         cfg.POP_Server = "127.0.0.1";
         cfg.POP_Port = 1110;
@@ -87,11 +91,20 @@ protected:
         fern = OffenesFernfenster();
         ASSERT_NE(fern, nullptr);
         fern->Timer_CheckEingang->stop();
-        fern->Versand = [this](const FernSendung& mail) {
-            gesendet.push_back(mail);
-            return sendeFehler;
-        };
     }
+
+    // The mails the SMTP server has taken, oldest first, as a receiver reads them.
+    std::vector<EmpfangeneMail> gesendet() const {
+        std::vector<EmpfangeneMail> mails;
+        for (const QByteArray& roh : smtp.mails()) {
+            mails.push_back(parseMail(roh));
+        }
+        return mails;
+    }
+    // The envelope recipients of mail n.
+    QString umschlag(int n) const { return QString::fromUtf8(smtp.umschlaege().value(n)); }
+    // Sending fails from now on: nothing listens on the port.
+    void sendenScheitert() { fern->EditSMTP_Port->setText(QString::number(mailtest::freePort())); }
 
     // A poll ends with the findings.
     void abruf(const AbrufErgebnis& e) {
@@ -131,10 +144,9 @@ protected:
     }
     QStringList memo() const { return fern->Memo2->toPlainText().split('\n'); }
 
+    mailtest::SmtpTestServer smtp;
     QTemporaryDir schluessel;
     TFormFern* fern = nullptr;
-    std::vector<FernSendung> gesendet;
-    QString sendeFehler;
 
 private:
     quintptr m_kennung = 100;

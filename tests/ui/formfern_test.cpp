@@ -63,7 +63,7 @@ TEST_F(FormFernTest, OpeningTurnsToCorrespondencePlayAndClosingWithoutChangesWri
     EXPECT_TRUE(haupt->MI_Fernschach->isEnabled());
     EXPECT_TRUE(brett->PBrettMausAktiv);
     EXPECT_TRUE(konfigUnveraendert());
-    EXPECT_TRUE(gesendet.empty());
+    EXPECT_TRUE(gesendet().empty());
 }
 
 TEST_F(FormFernTest, FaultySettingsKeepTheSettingsPageUntilConfirmed) {
@@ -139,14 +139,14 @@ TEST_F(FormFernTest, TheOwnAddressIsNoOpponent) {
         fern->BitBtn_KontaktFertigClick();
         EXPECT_EQ(fern->EditMeldungK->text(), "Hier bitte nicht die eigene Mail eingeben!");
         EXPECT_EQ(fern->Edit_MailGegner->text(), GegnerAdresse);
-        EXPECT_TRUE(fern->WarteBetreff1.isEmpty());
+        EXPECT_TRUE(fern->Warteschlange.WarteBetreff1().isEmpty());
     }
 }
 
 TEST_F(FormFernTest, MessagesAreQueuedInOrderAndNoneIsDropped) {
     oeffnen();
     eingeladen(true);
-    gesendet.clear();
+    ASSERT_EQ(gesendet().size(), 1u);  // the acceptance
     for (const char* t : {"eins", "zwei", "drei", "vier"}) {
         fern->Memo1->setPlainText(t);
         fern->BitBtn_SendeClick();
@@ -155,11 +155,12 @@ TEST_F(FormFernTest, MessagesAreQueuedInOrderAndNoneIsDropped) {
     for (int i = 0; i < 4; ++i) {
         nichts();
     }
-    ASSERT_EQ(gesendet.size(), 4u);
+    const std::vector<EmpfangeneMail> mails = gesendet();
+    ASSERT_EQ(mails.size(), 5u);
     const char* erwartet[] = {"eins", "zwei", "drei", "vier"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(gesendet[i].Text, erwartet[i]);
-        EXPECT_EQ(gesendet[i].Betreff, "TVR::Message::GUID=4711::Seq=" + QString::number(i + 1) + "::");
+        EXPECT_EQ(mails[i + 1].text, erwartet[i]);
+        EXPECT_EQ(mails[i + 1].betreff, "TVR::Message::GUID=4711::Seq=" + QString::number(i + 1) + "::");
     }
     EXPECT_TRUE(memo().filter("Nachricht an Bert:").size() == 4);
 }
@@ -169,19 +170,20 @@ TEST_F(FormFernTest, AFailedSendEndsTheGameOnThisSideAndStopsPolling) {
     eingeladen(true);
     fern->Memo1->setPlainText("hallo");
     fern->BitBtn_SendeClick();
-    sendeFehler = "connection refused";
+    sendenScheitert();
     nichts();
     EXPECT_EQ(fern->SpielGUID, 0);
     EXPECT_FALSE(fern->MailOkStatus);
-    EXPECT_EQ(fern->Fehlertext, "Mail konnte nicht gesendet werden!\rconnection refused");
+    EXPECT_TRUE(fern->Fehlertext.startsWith("Mail konnte nicht gesendet werden!\r"))
+        << fern->Fehlertext.toStdString();
     EXPECT_EQ(box.texte.last(), fern->Fehlertext);
     EXPECT_EQ(fern->PageControl1->currentWidget(), fern->Tab_Einstellung);
     EXPECT_FALSE(fern->Timer_CheckEingang->isActive());
     // Nothing more leaves while the error is pending.
-    sendeFehler.clear();
-    const size_t vorher = gesendet.size();
+    fern->EditSMTP_Port->setText(QString::number(smtp.port()));
+    const size_t vorher = gesendet().size();
     EXPECT_FALSE(fern->ErstelleMail("TVR::Message::", "x"));
-    EXPECT_EQ(gesendet.size(), vorher);
+    EXPECT_EQ(gesendet().size(), vorher);
 }
 
 TEST_F(FormFernTest, ClosingDuringTheGameSendsTheLastGameAndTakesBackTheUnansweredMove) {
@@ -193,12 +195,12 @@ TEST_F(FormFernTest, ClosingDuringTheGameSendsTheLastGameAndTakesBackTheUnanswer
     nichts();
     const QString letzte = fern->LetztesPGN;
     ASSERT_TRUE(letzte.contains("1. e4 e5"));
-    gesendet.clear();
     schliessen();
-    ASSERT_EQ(gesendet.size(), 1u);
-    EXPECT_EQ(gesendet[0].Betreff, "TVR::Close::GUID=4711::Seq=2::");
-    EXPECT_EQ(gesendet[0].Text, letzte);
-    EXPECT_EQ(gesendet[0].Kopie, "kibitz@club.test");
+    const std::vector<EmpfangeneMail> mails = gesendet();
+    ASSERT_EQ(mails.size(), 3u);  // acceptance, move, close
+    EXPECT_EQ(mails[2].betreff, "TVR::Close::GUID=4711::Seq=2::");
+    EXPECT_EQ(mails[2].text, letzte);
+    EXPECT_EQ(umschlag(2), QString(EigeneAdresse) + '\n' + GegnerAdresse + "\nkibitz@club.test");
     EXPECT_EQ(gv_zaehler_history, 1);
     EXPECT_EQ(gv_cfg.MailCC, "kibitz@club.test");
     EXPECT_EQ(gv_cfg.MailNameGegner, "Bert");
@@ -211,8 +213,9 @@ TEST_F(FormFernTest, ClosingWhileThePersonIsToMoveTakesNothingBack) {
     ASSERT_TRUE(warteAufZug());
     schliessen();
     EXPECT_EQ(gv_zaehler_history, 1);
-    EXPECT_TRUE(gesendet.back().Betreff.startsWith("TVR::Close::"));
-    EXPECT_TRUE(gesendet.back().Kopie.isEmpty());
+    EXPECT_TRUE(gesendet().back().betreff.startsWith("TVR::Close::"));
+    EXPECT_EQ(umschlag(static_cast<int>(gesendet().size()) - 1),
+              QString(EigeneAdresse) + '\n' + GegnerAdresse);
 }
 
 TEST_F(FormFernTest, TheIntervalFollowsTheVariableSetting) {
