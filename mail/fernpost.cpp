@@ -163,7 +163,8 @@ void TFormFernPost::Timer_CheckEingangTimer() {
         if (IntervallZaehler == 4) {
             IntervallZaehler = 0;
             Intervall = std::min(search_rules::roundHalfEven(Intervall * 1.7L), gv_cfg.POP_Intervall);
-            setPollIndicatorCaptions(u'/' + QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
+            setPollIndicatorCaptions(u'/' +
+                                     QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
         }
         ++IntervallZaehler;
         setPollTimerInterval(Intervall);

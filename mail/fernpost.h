@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "mail/ausgangsliste.h"
-#include "mail/pop3abruf.h"
 #include "mail/mailverbindung.h"
+#include "mail/pop3abruf.h"
 #include "model/partiekopf.h"
 
 // The settings page as the mail routines read it.

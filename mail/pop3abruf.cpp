@@ -74,10 +74,13 @@ public:
         daten = e.daten;
         return ok;
     }
-    bool loeschen(int i, QString& fehler) { return befehl("/" + QByteArray::number(i), "DELE", true, nullptr, fehler); }
+    bool loeschen(int i, QString& fehler) {
+        return befehl("/" + QByteArray::number(i), "DELE", true, nullptr, fehler);
+    }
 
 private:
-    bool befehl(const QByteArray& pfad, const char* kommando, bool ohneDaten, Empfang* empfang, QString& fehler) {
+    bool befehl(const QByteArray& pfad, const char* kommando, bool ohneDaten, Empfang* empfang,
+                QString& fehler) {
         CURL* c = static_cast<CURL*>(sitzung_.handle());
         const QByteArray url = sitzung_.url(pfad);
         curl_easy_setopt(c, CURLOPT_URL, url.constData());
@@ -131,8 +134,8 @@ bool erwartet(const EmpfangeneMail& m, const AbrufAuftrag& a) {
 }
 
 // The scan of the newest mails; the number of the mail taken in, 0 when none.
-int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const AbrufAuftrag& a, AbrufErgebnis& r,
-                const std::atomic<bool>& stop) {
+int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const AbrufAuftrag& a,
+                AbrufErgebnis& r, const std::atomic<bool>& stop) {
     QString fehler;
     const int n = int(groessen.size());
     for (int i = n; i >= 1 && i > n - gc_ScanMails && !stop.load(); --i) {
@@ -193,7 +196,8 @@ void MailsAbrufen(const AbrufAuftrag& auftrag, AbrufErgebnis& ergebnis, const st
                   const std::atomic<bool>& abandoned) {
     ergebnis = AbrufErgebnis();
     if (stop.load()) {
-        TraceEintrag(QStringLiteral("Fern.MailsAbrufen Terminated GUID=") + QString::number(auftrag.gameIdentity));
+        TraceEintrag(QStringLiteral("Fern.MailsAbrufen Terminated GUID=") +
+                     QString::number(auftrag.gameIdentity));
         return;
     }
     QString fehler;

@@ -11,19 +11,19 @@
 
 // Filled by the GUI thread when the poll starts; not changed afterwards.
 struct AbrufAuftrag {
-    MailKonto konto;           // POP server, port text, user, stored password, encryption
-    bool firstPoll = false;    // ErsterAbruf: clean up only
-    int gameIdentity = 0;      // SpielGUID (0: no game)
-    int expectedSeq = 0;       // AnzahlEmpfangen
+    MailKonto konto;          // POP server, port text, user, stored password, encryption
+    bool firstPoll = false;   // ErsterAbruf: clean up only
+    int gameIdentity = 0;     // SpielGUID (0: no game)
+    int expectedSeq = 0;      // AnzahlEmpfangen
     QString opponentAddress;  // AdresseGegner
 };
 
 // Written only by the poll thread.
 struct AbrufErgebnis {
-    int kind = 0;          // MailArt of the mail taken in; 0: none
-    int identity = 0;      // of an adopted invitation
-    QString sender;        // whole sender text of an adopted invitation
-    QString name;          // Name= of an invitation, acceptance or refusal
+    int kind = 0;      // MailArt of the mail taken in; 0: none
+    int identity = 0;  // of an adopted invitation
+    QString sender;    // whole sender text of an adopted invitation
+    QString name;      // Name= of an invitation, acceptance or refusal
     bool nameRead = false;
     bool white = false;    // invitation or move: the receiver has white
     QString body;          // kinds 2 to 7

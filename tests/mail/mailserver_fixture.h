@@ -225,10 +225,12 @@ public:
         const QString user = QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? "root" : qgetenv("USER"));
         QString c;
         c += "base_dir = " + o + "/run\nstate_dir = " + o + "/state\nlog_path = " + o + "/dovecot.log\n";
-        c += "protocols = pop3\nlisten = 127.0.0.1\ndisable_plaintext_auth = no\nauth_mechanisms = plain login\n";
+        c += "protocols = pop3\nlisten = 127.0.0.1\ndisable_plaintext_auth = no\nauth_mechanisms = plain "
+             "login\n";
         c += "first_valid_uid = 0\nfirst_valid_gid = 0\n";
         if (root) {
-            c += "default_login_user = dovenull\ndefault_internal_user = dovecot\ndefault_internal_group = dovecot\n";
+            c += "default_login_user = dovenull\ndefault_internal_user = dovecot\ndefault_internal_group = "
+                 "dovecot\n";
         } else {
             c += "default_login_user = " + user + "\ndefault_internal_user = " + user + "\n";
             c += "default_internal_group = " + QString::number(::getegid()) + "\n";
@@ -245,8 +247,9 @@ public:
         c += "userdb {\n driver = static\n args = uid=" + uid + " gid=" + gid + " home=" + o +
              "/home/%u mail=maildir:" + o + "/mail/%u\n}\n";
         c += "service pop3-login {\n chroot =\n inet_listener pop3 {\n  address = 127.0.0.1\n  port = " +
-             QString::number(port_) + "\n }\n inet_listener pop3s {\n  address = 127.0.0.1\n  port = " +
-             QString::number(tlsPort_) + "\n  ssl = yes\n }\n}\n";
+             QString::number(port_) +
+             "\n }\n inet_listener pop3s {\n  address = 127.0.0.1\n  port = " + QString::number(tlsPort_) +
+             "\n  ssl = yes\n }\n}\n";
         c += "service anvil {\n chroot =\n}\nservice imap-login {\n chroot =\n}\n";
         QFile conf(o + "/dovecot.conf");
         conf.open(QIODevice::WriteOnly);
@@ -281,8 +284,9 @@ public:
                 dateien << ordner.filePath(f);
             }
         }
-        std::sort(dateien.begin(), dateien.end(),
-                  [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+        std::sort(dateien.begin(), dateien.end(), [](const QString& a, const QString& b) {
+            return QFileInfo(a).fileName() < QFileInfo(b).fileName();
+        });
         QStringList liste;
         for (const QString& pfad : dateien) {
             QFile f(pfad);

@@ -130,9 +130,12 @@ TEST_F(Pop3Abruf, KindsAndNamesOfGameMails) {
         int art;
         bool nameGelesen;
     };
-    const Fall faelle[] = {{acceptanceKey("Bernd"), MailAnnahme, true}, {refusalKey("Bernd"), MailAbsage, true},
-                           {closeKey(), MailSchluss, false},           {messageKey(), MailNachricht, false},
-                           {proposalKey(), MailVorschlag, false},      {moveKey(0, false), MailZug, false}};
+    const Fall faelle[] = {{acceptanceKey("Bernd"), MailAnnahme, true},
+                           {refusalKey("Bernd"), MailAbsage, true},
+                           {closeKey(), MailSchluss, false},
+                           {messageKey(), MailNachricht, false},
+                           {proposalKey(), MailVorschlag, false},
+                           {moveKey(0, false), MailZug, false}};
     int seq = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.key.toStdString());
