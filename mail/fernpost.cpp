@@ -1,12 +1,15 @@
 #include "mail/fernpost.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "engine/suchregeln.h"
 #include "mail/mailformat.h"
 #include "mail/mailnachricht.h"
 #include "mail/smtpversand.h"
+#include "mail/thrempfangemail.h"
 #include "model/declsch.h"
+#include "model/konfig_typ.h"
 #include "model/meldung.h"
 #include "model/notation.h"
 #include "model/texte.h"
@@ -137,5 +140,102 @@ bool TFormFernPost::NaechsteMailSenden() {
         ErstelleMail(betreff, text);
     }
     Warteschlange.versandBeendet();
+    return true;
+}
+
+void TFormFernPost::Timer_CheckEingangTimer() {
+    if (abrufLaeuft()) {
+        TraceEintrag(QStringLiteral("Fern.Timer_CheckEingangTimer Zeit abgelaufen"));
+        if (AbrufStopVerlangt) {
+            TraceEintrag(QStringLiteral("Fern.Timer_CheckEingangTimer Thread gewaltsam beenden"));
+            if (AbrufThread) {
+                AbrufThread->aufgeben();
+            }
+            QThread::msleep(200);
+            AbrufVergessen();
+        } else {
+            if (AbrufThread) {
+                AbrufThread->anhalten();
+            }
+            AbrufStopVerlangt = true;
+        }
+    } else if (Fehlertext.isEmpty()) {
+        if (IntervallZaehler == 4) {
+            IntervallZaehler = 0;
+            Intervall = std::min(search_rules::roundHalfEven(Intervall * 1.7L), gv_cfg.POP_Intervall);
+            setPollIndicatorCaptions(u'/' +
+                                     QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
+        }
+        ++IntervallZaehler;
+        setPollTimerInterval(Intervall);
+
+        AbrufAuftrag auftrag;
+        auftrag.konto = Einstellungen().pop;
+        auftrag.firstPoll = ErsterAbruf;
+        auftrag.gameIdentity = SpielGUID;
+        auftrag.expectedSeq = AnzahlEmpfangen;
+        auftrag.opponentAddress = AdresseGegner;
+        setPollIndicatorsChecked(true);
+        auto* thread = new TThrEmpfangeMail(auftrag);
+        QObject::connect(thread, &TThrEmpfangeMail::abrufBeendet, pollContext(),
+                         [this](quint64 kennung, const AbrufErgebnis& ergebnis) {
+                             letzteKennung_ = kennung;
+                             letztesErgebnis_ = ergebnis;
+                             ThreadDone(kennung);
+                         });
+        AbrufThread = thread;
+        AbrufKennung = thread->kennung();
+        AbrufStopVerlangt = false;
+    }
+    Restzeit = Intervall;
+}
+
+void TFormFernPost::Timer_CountdownTimer() {
+    if (Restzeit >= 0) {
+        setCountdownText(QString::number(search_rules::roundHalfEven(Restzeit / 1000.0L)));
+        Restzeit -= 1000;
+    }
+}
+
+void TFormFernPost::AbrufVergessen() {
+    AbrufThread = nullptr;
+    AbrufKennung = 0;
+    AbrufStopVerlangt = false;
+}
+
+bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
+    if (kennung == 0 || kennung != AbrufKennung || kennung != letzteKennung_) {
+        return false;
+    }
+    const AbrufErgebnis& r = letztesErgebnis_;
+    // A name from outside is shown in boxes and lines: no longer than the stored one.
+    const QString name = r.name.left(KonfigLaenge::MailName);
+    Ergebnisart = r.kind;
+    EmpfangenerText = r.body;
+    if (r.kind == MailEinladung) {
+        SpielGUID = r.identity;
+        ++AnzahlEmpfangen;
+        AdresseGegner = r.sender;
+        NameGegner = name;
+        IchHabeWeiss = r.white;
+    } else if (r.kind >= MailAnnahme && r.kind <= MailVorschlag) {
+        ++AnzahlEmpfangen;
+        if ((r.kind == MailAnnahme || r.kind == MailAbsage) && r.nameRead) {
+            NameGegner = name;
+        }
+        if (r.kind == MailZug) {
+            IchHabeWeiss = r.white;
+            if (r.back >= 1) {
+                MitteilungAnfuegen(true, backLine(NameGegner, r.back), QString());
+            }
+        }
+    }
+    if (!r.error.isEmpty()) {
+        Fehlertext = r.error;
+        MailOkStatus = false;
+    }
+    if (r.cleaned) {
+        ErsterAbruf = false;
+    }
     return true;
 }

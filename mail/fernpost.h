@@ -4,10 +4,12 @@
 // TFormFern::ErstelleMail keeps its name) and implements the few window effects below; tests
 // derive from it without a window.
 
+#include <QPointer>
 #include <QString>
 
 #include "mail/ausgangsliste.h"
 #include "mail/mailverbindung.h"
+#include "mail/pop3abruf.h"
 #include "model/partiekopf.h"
 
 // The settings page as the mail routines read it.
@@ -21,6 +23,9 @@ struct FernEinstellungen {
     // EditPOP_Server, EditPOP_Port, EditPOP_Benutzer, the stored form of EditPOP_Pass, CB_SSL_POP
     MailKonto pop;
 };
+
+class QObject;
+class TThrEmpfangeMail;
 
 class TFormFernPost {
 public:
@@ -52,6 +57,19 @@ public:
     // game identity now; a mail without an opponent is dropped). True when a mail was taken.
     bool NaechsteMailSenden();
 
+    // The poll timer's tick: watches a running poll (stop request, then abandonment) or starts
+    // the next one.
+    void Timer_CheckEingangTimer();
+    // The countdown timer's tick.
+    void Timer_CountdownTimer();
+    // The first step of the window's ThreadDone: when kennung is that of the running poll, its
+    // result goes into the fields; true then. Other completions change nothing.
+    bool AbrufUebernehmen(quint64 kennung);
+    // AbrufThread := none (the poll is forgotten; a late completion then matches no poll).
+    void AbrufVergessen();
+    // Whether a poll runs.
+    bool abrufLaeuft() const { return AbrufKennung != 0; }
+
     // The memo line of a Back count: name, ": ", text 4700, a blank and the count.
     static QString backLine(const QString& name, int back);
 
@@ -75,6 +93,9 @@ public:
     int HalbzuegeEmpfang = 0;
     bool MailOkStatus = false;
     Ausgangsliste Warteschlange;
+    QPointer<TThrEmpfangeMail> AbrufThread;  // the running poll; none when none runs
+    quint64 AbrufKennung = 0;                // its identifier; 0 when none runs
+    bool AbrufStopVerlangt = false;          // its stop was requested on an earlier tick
 
 protected:
     // What the window supplies: the settings page, memo lines, the error box, the settings page
@@ -86,7 +107,16 @@ protected:
     virtual void setPollTimerInterval(int ms) = 0;
     virtual void setPollIndicatorCaptions(const QString& text) = 0;
     virtual void SetzeMeldezeile(bool warnung, const QString& text) = 0;
+    // Polls: the window object (GUI thread) that receives the completion, the window's handler
+    // of a finished poll (which calls AbrufUebernehmen first), both poll indicators checked or
+    // cleared, both countdown labels.
+    virtual QObject* pollContext() = 0;
+    virtual void ThreadDone(quint64 kennung) = 0;
+    virtual void setPollIndicatorsChecked(bool an) = 0;
+    virtual void setCountdownText(const QString& text) = 0;
 
 private:
     std::optional<MailServer> smtpServer_;
+    quint64 letzteKennung_ = 0;
+    AbrufErgebnis letztesErgebnis_;
 };

@@ -85,6 +85,16 @@ bool hasControl(const QString& text) {
     return false;
 }
 
+// A decoded header may hold encoded line breaks and other controls: they become blanks.
+QString ohneSteuerzeichen(QString text) {
+    for (QChar& ch : text) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
+            ch = u' ';
+        }
+    }
+    return text;
+}
+
 // Every mailbox address of a list, groups included.
 void collectAddresses(InternetAddressList* liste, QStringList& adressen) {
     const int n = internet_address_list_length(liste);
@@ -217,16 +227,16 @@ EmpfangeneMail parseMail(const QByteArray& daten) {
         return mail;
     }
     if (const char* betreff = g_mime_message_get_subject(msg.p)) {
-        mail.betreff = QString::fromUtf8(betreff);
+        mail.betreff = ohneSteuerzeichen(QString::fromUtf8(betreff));
     }
     InternetAddressList* von = g_mime_message_get_from(msg.p);
     if (von && internet_address_list_length(von) > 0) {
         GText text(internet_address_list_to_string(von, nullptr, FALSE));
-        mail.absender = text.text();
+        mail.absender = ohneSteuerzeichen(text.text());
         QStringList adressen;
         collectAddresses(von, adressen);
         if (!adressen.isEmpty()) {
-            mail.absenderAdresse = adressen.first();
+            mail.absenderAdresse = ohneSteuerzeichen(adressen.first());
         }
     }
     GMimeObject* koerper = g_mime_message_get_body(msg.p);

@@ -36,7 +36,8 @@ struct EmpfangeneMail {
 };
 
 // Reads a received message (a header alone is enough for subject and sender). Never fails:
-// what cannot be read stays empty.
+// what cannot be read stays empty; control characters of the subject and the sender become
+// blanks.
 EmpfangeneMail parseMail(const QByteArray& daten);
 
 // The address part of an address text ("Name <a@b>" gives "a@b"); the trimmed text when it

@@ -2,6 +2,7 @@
 // The mail half of the correspondence window without a window: records what the window would
 // show, with settings that tests fill.
 
+#include <QObject>
 #include <QStringList>
 
 #include "mail/fernpost.h"
@@ -51,6 +52,23 @@ protected:
     void SetzeMeldezeile(bool warnung, const QString& text) override {
         meldezeile << (warnung ? "!" : "") + text;
     }
+    QObject* pollContext() override { return &kontext; }
+    void ThreadDone(quint64 kennung) override {
+        fertigMeldungen << kennung;
+        uebernommen << AbrufUebernehmen(kennung);
+        if (uebernommen.last()) {
+            AbrufVergessen();
+        }
+    }
+    void setPollIndicatorsChecked(bool an) override { indikatorAn = an; }
+    void setCountdownText(const QString& text) override { countdown << text; }
+
+public:
+    QObject kontext;
+    QList<quint64> fertigMeldungen;
+    QList<bool> uebernommen;
+    bool indikatorAn = false;
+    QStringList countdown;
 };
 
 }  // namespace mailtest

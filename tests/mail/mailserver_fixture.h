@@ -6,16 +6,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include <unistd.h>
+
+#include "mail/mailnachricht.h"
 #include "mail/mailverbindung.h"
 
 namespace mailtest {
@@ -110,9 +116,14 @@ public:
         }
         return true;
     }
+    // SIGTERM at once, for a server that does not end when its input closes.
+    void mitSignalBeenden() { signal_ = true; }
     void stop() {
         if (prozess_ && prozess_->state() != QProcess::NotRunning) {
             prozess_->closeWriteChannel();
+            if (signal_ || !prozess_->waitForFinished(3000)) {
+                prozess_->terminate();
+            }
             if (!prozess_->waitForFinished(5000)) {
                 prozess_->kill();
                 prozess_->waitForFinished(5000);
@@ -123,6 +134,7 @@ public:
 
 private:
     std::unique_ptr<QProcess> prozess_;
+    bool signal_ = false;
 };
 
 enum class SmtpArt { Plain, StartTls, Implicit };
@@ -165,6 +177,131 @@ private:
     QTemporaryDir ordner_;
     ServerProcess prozess_;
     int port_ = 0;
+    bool laeuft_ = false;
+};
+
+// Whether something accepts connections on the port of 127.0.0.1, waiting up to 15 s.
+inline bool waitForPort(int port) {
+    for (int i = 0; i < 300; ++i) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, quint16(port));
+        if (s.waitForConnected(200)) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// A private dovecot serving POP3 on 127.0.0.1 for user "bob": its own base, state and log
+// folders, a passwd-file, a maildir that the test fills. With TLS it offers STLS on port() and
+// implicit TLS on tlsPort(), with the test CA's certificate for "localhost".
+class Pop3TestServer {
+public:
+    static constexpr const char* kUser = "bob";
+    static constexpr const char* kPass = "s3cret pass";
+
+    explicit Pop3TestServer(bool tls = false) {
+        const QString o = ordner_.path();
+        const bool root = ::geteuid() == 0;
+        for (const char* d : {"run", "state", "home", "mail/bob/new", "mail/bob/cur", "mail/bob/tmp"}) {
+            QDir().mkpath(o + "/" + d);
+        }
+        // As root, dovecot's login processes run as dovenull and mail as nobody: they must reach
+        // the folders.
+        const QFileDevice::Permissions alle = QFileDevice::Permissions(0x7777);
+        if (root) {
+            for (const char* d : {"", "/run", "/mail", "/mail/bob", "/mail/bob/new", "/mail/bob/cur",
+                                  "/mail/bob/tmp", "/home"}) {
+                QFile::setPermissions(o + d, alle);
+            }
+        }
+        QFile pw(o + "/passwd");
+        pw.open(QIODevice::WriteOnly);
+        pw.write(QByteArray(kUser) + ":{PLAIN}" + kPass + "::::::\n");
+        pw.close();
+        port_ = freePort();
+        tlsPort_ = tls ? freePort() : 0;
+        const QString user = QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? "root" : qgetenv("USER"));
+        QString c;
+        c += "base_dir = " + o + "/run\nstate_dir = " + o + "/state\nlog_path = " + o + "/dovecot.log\n";
+        c += "protocols = pop3\nlisten = 127.0.0.1\ndisable_plaintext_auth = no\nauth_mechanisms = plain "
+             "login\n";
+        c += "first_valid_uid = 0\nfirst_valid_gid = 0\n";
+        if (root) {
+            c += "default_login_user = dovenull\ndefault_internal_user = dovecot\ndefault_internal_group = "
+                 "dovecot\n";
+        } else {
+            c += "default_login_user = " + user + "\ndefault_internal_user = " + user + "\n";
+            c += "default_internal_group = " + QString::number(::getegid()) + "\n";
+        }
+        if (tls) {
+            c += "ssl = yes\nssl_cert = <" + TestCa::shared().serverPem() + "\nssl_key = <" +
+                 TestCa::shared().serverKey() + "\n";
+        } else {
+            c += "ssl = no\n";
+        }
+        c += "passdb {\n driver = passwd-file\n args = scheme=PLAIN username_format=%u " + o + "/passwd\n}\n";
+        const QString uid = root ? "65534" : QString::number(::geteuid());
+        const QString gid = root ? "65534" : QString::number(::getegid());
+        c += "userdb {\n driver = static\n args = uid=" + uid + " gid=" + gid + " home=" + o +
+             "/home/%u mail=maildir:" + o + "/mail/%u\n}\n";
+        c += "service pop3-login {\n chroot =\n inet_listener pop3 {\n  address = 127.0.0.1\n  port = " +
+             QString::number(port_) +
+             "\n }\n inet_listener pop3s {\n  address = 127.0.0.1\n  port = " + QString::number(tlsPort_) +
+             "\n  ssl = yes\n }\n}\n";
+        c += "service anvil {\n chroot =\n}\nservice imap-login {\n chroot =\n}\n";
+        QFile conf(o + "/dovecot.conf");
+        conf.open(QIODevice::WriteOnly);
+        conf.write(c.toLocal8Bit());
+        conf.close();
+        prozess_.mitSignalBeenden();
+        laeuft_ = prozess_.start("/usr/sbin/dovecot", {"-F", "-c", o + "/dovecot.conf"}, "") &&
+                  waitForPort(port_) && (!tls || waitForPort(tlsPort_));
+    }
+
+    bool laeuft() const { return laeuft_; }
+    int port() const { return port_; }
+    int tlsPort() const { return tlsPort_; }
+
+    // Puts a mail into the maildir as the newest one.
+    void legen(const QByteArray& mail) {
+        ++n_;
+        const QString name = QString("%1.M%2P1.tavrel-test").arg(1000000000 + n_).arg(n_);
+        const QString pfad = ordner_.filePath("mail/bob/new/" + name);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(mail);
+        f.close();
+        QFile::setPermissions(pfad, QFileDevice::Permissions(0x6666));
+    }
+    // The subjects of the mails still in the maildir, oldest first.
+    QStringList betreffe() const {
+        QStringList dateien;
+        for (const char* d : {"mail/bob/new", "mail/bob/cur"}) {
+            const QDir ordner(ordner_.filePath(d));
+            for (const QString& f : ordner.entryList(QDir::Files)) {
+                dateien << ordner.filePath(f);
+            }
+        }
+        std::sort(dateien.begin(), dateien.end(), [](const QString& a, const QString& b) {
+            return QFileInfo(a).fileName() < QFileInfo(b).fileName();
+        });
+        QStringList liste;
+        for (const QString& pfad : dateien) {
+            QFile f(pfad);
+            f.open(QIODevice::ReadOnly);
+            liste << parseMail(f.readAll()).betreff;
+        }
+        return liste;
+    }
+
+private:
+    QTemporaryDir ordner_;
+    ServerProcess prozess_;
+    int port_ = 0;
+    int tlsPort_ = 0;
+    int n_ = 0;
     bool laeuft_ = false;
 };
 
