@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "mail/thrempfangemail.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
@@ -71,7 +72,7 @@ TFormFern::~TFormFern() = default;
 
 void TFormFern::FormShow() {
     TraceEintrag("Fern.FormShow " + gv_cfg.MailMeinName);
-    AbrufThread = 0;
+    AbrufVergessen();
     Fehlertext.clear();
     AdresseGegner.clear();
     NameGegner.clear();

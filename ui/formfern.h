@@ -13,7 +13,6 @@
 #include "mail/fernpost.h"
 #include "mail/mailformat.h"
 #include "model/partiekopf.h"
-#include "ui/fern_platzhalter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -57,20 +56,15 @@ public:
 
     // --- the received mail and the game hand-off (formfern_empfang.cpp)
     // The completion of the poll with that identifier.
-    void ThreadDone(quintptr kennung);
-    AbrufErgebnis AbrufErgebnisHolen() const { return m_fund; }
+    void ThreadDone(quint64 kennung) override;
     void StarteSpiel(const QString& ersterText);
     void SchreibeSpielkopf();
 
-    // --- the poll timers and the window's side of sending (formfern_post.cpp)
+    // --- the window's side of the mail routines (formfern_post.cpp)
     // A game waits for the local player's move or proposal: the main window hands them over
     // (SendeZug, SendeVorschlag) only then.
     bool ZugErwartet() const { return SpielGestartet && SpielLaeuft() && IchBinAmZug; }
     bool VorschlagErwartet() const { return SpielGestartet && SpielLaeuft(); }
-    void Timer_CheckEingangTimer();
-    void Timer_CountdownTimer();
-    // A poll has ended with these findings: they are kept for ThreadDone, which follows.
-    void AbrufFertig(quintptr kennung, const AbrufErgebnis& ergebnis);
 
     // Components.
     QTabWidget* PageControl1;
@@ -141,7 +135,6 @@ public:
     // Fields, in their declared order; the game and mail fields are TFormFernPost's.
     int SpielmodusVorher = 0;
     QDateTime Spielbeginn;
-    quintptr AbrufThread = 0;  // identifier of the running poll; 0 none
     std::array<bool, 4> UCIMenuVorher{};
     QPointer<QWidget> Hilfefenster;
 
@@ -155,16 +148,25 @@ protected:
     void showSettingsPage() override;
     void setPollTimerInterval(int ms) override;
     void setPollIndicatorCaptions(const QString& text) override;
+    QObject* pollContext() override { return this; }
+    void setPollIndicatorsChecked(bool an) override;
+    void setCountdownText(const QString& text) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void KomponentenErzeugen();
     void SpielZuruecksetzen();
-    void AbrufUebernehmen(const AbrufErgebnis& ergebnis);
-    // The poll's side (the mail library's poll thread).
-    quintptr AbrufStarten();
-    void AbrufStoppen(bool aufgeben);
+    // The state before a poll's findings were taken over.
+    struct VorDerUebernahme {
+        int SpielGUID = 0;
+        int AnzahlEmpfangen = 0;
+        QString AdresseGegner;
+        QString NameGegner;
+        bool IchHabeWeiss = false;
+    };
+    // Keeps of the findings taken over only what fits the conversation; back: the Back count.
+    void UebernahmePruefen(const VorDerUebernahme& vorher, int back);
     // Both timers are off: a running poll is asked to stop and abandoned when it does not end.
     void AbrufBeenden();
     // After a send: a failure has ended the game on this side.
@@ -175,14 +177,9 @@ private:
 
     TFormMain* m_haupt;
     bool m_geschlossen = false;
-    // The findings of the poll that ended last.
-    AbrufErgebnis m_fund;
-    quintptr m_fundKennung = 0;
     // The move mail taken over: its Back count and whether it gives this side white.
     int m_zugBack = 0;
     bool m_zugEmpfaengerWeiss = false;
-    // The stop of the running poll was requested on an earlier tick.
-    bool m_stopAngefragt = false;
 };
 
 // The correspondence window of the main window, when one is open.

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "mail/thrempfangemail.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
@@ -109,54 +110,46 @@ void TFormFern::SpielZuruecksetzen() {
     SpielGestartet = IchHabeEingeladen = false;
 }
 
-void TFormFern::AbrufUebernehmen(const AbrufErgebnis& e) {
-    Ergebnisart = e.art;
-    EmpfangenerText = e.text;
+void TFormFern::UebernahmePruefen(const VorDerUebernahme& vorher, int back) {
     m_zugBack = 0;
     m_zugEmpfaengerWeiss = IchHabeWeiss;
-    if (e.art == MailEinladung) {
-        // An invitation opens a game only where none runs, from one plain address.
-        const QString adresse = Fernregeln::AdressTeil(e.absender);
-        if (SpielLaeuft() || e.kennung <= 0 || adresse.isEmpty()) {
+    const auto zuruecknehmen = [this, &vorher] {
+        SpielGUID = vorher.SpielGUID;
+        AnzahlEmpfangen = vorher.AnzahlEmpfangen;
+        AdresseGegner = vorher.AdresseGegner;
+        NameGegner = vorher.NameGegner;
+        IchHabeWeiss = vorher.IchHabeWeiss;
+        Ergebnisart = 0;
+    };
+    if (Ergebnisart == MailEinladung) {
+        // An invitation opens a game only where none runs, and the replies go to one plain
+        // address, never to a list that the sender text might hold.
+        const QString adresse = Fernregeln::AdressTeil(AdresseGegner);
+        if (vorher.SpielGUID != 0 || SpielGUID <= 0 || adresse.isEmpty()) {
             TraceEintrag("Fern.ThreadDone invitation passed over");
-            Ergebnisart = 0;
-        } else {
-            SpielGUID = e.kennung;
-            ++AnzahlEmpfangen;
-            AdresseGegner = adresse;
-            NameGegner = Fernregeln::TextAusMail(e.name, NamensLaenge);
-            IchHabeWeiss = e.weiss;
-            IchHabeEingeladen = false;
-            SpielGestartet = false;
+            zuruecknehmen();
+            return;
         }
-    } else if (e.art >= MailAnnahme && e.art <= MailVorschlag) {
-        ++AnzahlEmpfangen;
-        if ((e.art == MailAnnahme || e.art == MailAbsage) && e.nameGelesen) {
-            NameGegner = Fernregeln::TextAusMail(e.name, NamensLaenge);
-        }
-        if (e.art == MailZug) {
-            m_zugEmpfaengerWeiss = e.weiss;
-            m_zugBack = e.back;
-            if (e.back >= 1) {
-                MitteilungAnfuegen(
-                    true, NameGegner + ": " + text(4700, "Anz. Züge zurück:") + QString::number(e.back),
-                    QString());
-            }
-        }
-    }
-    if (!e.fehler.isEmpty()) {
-        Fehlertext = e.fehler;
-        MailOkStatus = false;
-    }
-    if (e.bereinigt) {
-        ErsterAbruf = false;
+        AdresseGegner = adresse;
+        NameGegner = Fernregeln::TextAusMail(NameGegner, NamensLaenge);
+        IchHabeEingeladen = false;
+        SpielGestartet = false;
+    } else if (Ergebnisart == MailAnnahme || Ergebnisart == MailAbsage) {
+        NameGegner = Fernregeln::TextAusMail(NameGegner, NamensLaenge);
+    } else if (Ergebnisart == MailZug) {
+        // The colour was fixed when the game began; the mail's is only checked against it.
+        m_zugEmpfaengerWeiss = IchHabeWeiss;
+        IchHabeWeiss = vorher.IchHabeWeiss;
+        m_zugBack = back;
     }
 }
 
-void TFormFern::ThreadDone(quintptr kennung) {
-    const bool unserer = kennung != 0 && kennung == AbrufThread;
+void TFormFern::ThreadDone(quint64 kennung) {
+    const VorDerUebernahme vorher{SpielGUID, AnzahlEmpfangen, AdresseGegner, NameGegner, IchHabeWeiss};
+    const int back = AbrufThread && AbrufThread->kennung() == kennung ? AbrufThread->ergebnis().back : 0;
+    const bool unserer = AbrufUebernehmen(kennung);
     if (unserer) {
-        AbrufUebernehmen(AbrufErgebnisHolen());
+        UebernahmePruefen(vorher, back);
     }
     if (!Fehlertext.isEmpty()) {
         Timer_CheckEingang->stop();
@@ -166,15 +159,14 @@ void TFormFern::ThreadDone(quintptr kennung) {
         } else {
             PageControl1->setCurrentWidget(Tab_Einstellung);
         }
-        AbrufThread = 0;
+        AbrufVergessen();
         return;
     }
     if (!unserer) {
         TraceEintrag("Fern.ThreadDone else Zweig");
         return;
     }
-    RadioB_EmpfangeM->setChecked(false);
-    RadioB_EmpfangeK->setChecked(false);
+    setPollIndicatorsChecked(false);
     Timer_CheckEingang->stop();
     const QString guid = QString::number(SpielGUID);
     switch (Ergebnisart) {
@@ -241,7 +233,7 @@ void TFormFern::ThreadDone(quintptr kennung) {
         default:
             break;
     }
-    AbrufThread = 0;
+    AbrufVergessen();
 
     const bool einladung = Warteschlange.WarteBetreff1().contains("I like to play::");
     const bool gesendet = NaechsteMailSenden();

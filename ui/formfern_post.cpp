@@ -1,5 +1,5 @@
 // The window's side of the mail routines: the settings page as they read it, the effects they
-// ask of the window, and the two timers of the poll with the interval growth and the countdown.
+// ask of the window, and the end of a running poll when the window closes.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,8 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <cmath>
-
+#include "mail/thrempfangemail.h"
 #include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
@@ -20,10 +19,6 @@
 #include "ui/formfern.h"
 
 namespace {
-
-int sekunden(int ms) {
-    return static_cast<int>(std::nearbyint(ms / 1000.0));
-}
 
 // The stored form of a password field for the mail routines; empty when none can be made.
 QString gespeichert(const QString& passwort) {
@@ -72,6 +67,29 @@ void TFormFern::setPollIndicatorCaptions(const QString& t) {
     RadioB_EmpfangeK->setText(t);
 }
 
+void TFormFern::setPollIndicatorsChecked(bool an) {
+    RadioB_EmpfangeM->setChecked(an);
+    RadioB_EmpfangeK->setChecked(an);
+}
+
+void TFormFern::setCountdownText(const QString& t) {
+    LabelCountdownM->setText(t);
+    LabelCountdownK->setText(t);
+}
+
+void TFormFern::AbrufBeenden() {
+    if (!AbrufThread) {
+        AbrufVergessen();
+        return;
+    }
+    // The poll only posts its completion, so waiting for it here cannot block a hand-off.
+    AbrufThread->anhalten();
+    if (!AbrufThread->wait(300)) {
+        AbrufThread->aufgeben();
+    }
+    AbrufVergessen();
+}
+
 void TFormFern::NachVersand() {
     if (!Fehlertext.isEmpty()) {
         // The game has ended on this side; the opponent is not told.
@@ -79,48 +97,4 @@ void TFormFern::NachVersand() {
         SpielGestartet = IchHabeEingeladen = false;
         BitBtn_Sende->setEnabled(false);
     }
-}
-
-void TFormFern::Timer_CheckEingangTimer() {
-    if (AbrufThread != 0) {
-        TraceEintrag("Fern.Timer_CheckEingangTimer Zeit abgelaufen");
-        if (m_stopAngefragt) {
-            TraceEintrag("Fern.Timer_CheckEingangTimer Thread gewaltsam beenden");
-            AbrufStoppen(true);
-            AbrufThread = 0;
-            m_stopAngefragt = false;
-        } else {
-            AbrufStoppen(false);
-            m_stopAngefragt = true;
-        }
-    } else if (Fehlertext.isEmpty()) {
-        if (IntervallZaehler == 4) {
-            IntervallZaehler = 0;
-            Intervall = qMin(static_cast<int>(std::nearbyint(Intervall * 1.7)), gv_cfg.POP_Intervall);
-            setPollIndicatorCaptions('/' + QString::number(sekunden(Intervall)));
-        }
-        ++IntervallZaehler;
-        Timer_CheckEingang->setInterval(Intervall);
-        RadioB_EmpfangeM->setChecked(true);
-        RadioB_EmpfangeK->setChecked(true);
-        m_stopAngefragt = false;
-        AbrufThread = AbrufStarten();
-    }
-    Restzeit = Intervall;
-}
-
-void TFormFern::Timer_CountdownTimer() {
-    if (Restzeit >= 0) {
-        const QString t = QString::number(sekunden(Restzeit));
-        LabelCountdownM->setText(t);
-        LabelCountdownK->setText(t);
-        Restzeit -= 1000;
-    }
-}
-
-void TFormFern::AbrufFertig(quintptr kennung, const AbrufErgebnis& ergebnis) {
-    if (kennung != 0 && kennung == AbrufThread) {
-        m_fund = ergebnis;
-    }
-    ThreadDone(kennung);
 }

@@ -122,7 +122,7 @@ TEST_F(FernEmpfangTest, AnOpponentsTakeBackOfAPairIsReplayedWithItsBackCount) {
     EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "f1c4"}));
     EXPECT_TRUE(fern->IchBinAmZug);
     const QStringList zeilen = memo();
-    EXPECT_TRUE(zeilen.filter("Bert: Anz. Züge zurück:1").size() == 1) << zeilen.join('|').toStdString();
+    EXPECT_TRUE(zeilen.filter("Bert: Anz. Züge zurück: 1").size() == 1) << zeilen.join('|').toStdString();
 }
 
 TEST_F(FernEmpfangTest, MailsOutOfStepWithTheConversationChangeNothing) {
@@ -137,9 +137,13 @@ TEST_F(FernEmpfangTest, MailsOutOfStepWithTheConversationChangeNothing) {
     const int guid = fern->SpielGUID;
 
     // A second acceptance would start the game anew; an invitation would replace it.
-    abruf(Fund(betreff(acceptanceKey("Bert"))));
-    abruf(Fund(mailSubject(invitationKey("Mallory", false), 999, 0), QString(),
-               QStringLiteral("Mallory <m@evil.test>")));
+    abruf(Mail(betreff(acceptanceKey("Bert"))));
+    abruf(Mail(mailSubject(invitationKey("Mallory", false), 999, 0), QString(), "Mallory <m@evil.test>"));
+    // Mails of another game, or of this game from another sender, are passed over.
+    abruf(Mail(mailSubject(moveKey(0, false), guid + 1, fern->AnzahlEmpfangen), "1. d4 d5 2. c4 *"));
+    abruf(Mail(betreff(moveKey(0, false)), "1. d4 d5 2. c4 *", "Mallory <m@evil.test>"));
+    EXPECT_TRUE(fern->IchBinAmZug == false);
+    EXPECT_EQ(pop.betreffe().size(), 3);
     EXPECT_EQ(partie(), vorher);
     EXPECT_EQ(fern->SpielGUID, guid);
     EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
@@ -147,22 +151,20 @@ TEST_F(FernEmpfangTest, MailsOutOfStepWithTheConversationChangeNothing) {
 
     // The completion of a poll that is not the running one.
     const int empfangen = fern->AnzahlEmpfangen;
-    fern->AbrufThread = 5;
-    fern->AbrufFertig(6, Fund(betreff(messageKey()), "hi"));
+    fern->ThreadDone(987654);
     EXPECT_EQ(fern->AnzahlEmpfangen, empfangen);
-    EXPECT_EQ(fern->AbrufThread, 5u);
     EXPECT_EQ(partie(), vorher);
 }
 
 TEST_F(FernEmpfangTest, MessagesAndProposalsArePlainTextWithoutLineEnds) {
     oeffnen();
     eingeladen(true);
-    abruf(Fund(betreff(messageKey()), "<b>Hallo</b> & <a href='x'>y</a>\r\n"));
+    abruf(Mail(betreff(messageKey()), "<b>Hallo</b> & <a href='x'>y</a>\r\n"));
     const QStringList zeilen = memo();
     ASSERT_GE(zeilen.size(), 2);
     EXPECT_TRUE(zeilen[zeilen.size() - 2].endsWith("Nachricht von Bert:"));
     EXPECT_EQ(zeilen.last(), "<b>Hallo</b> & <a href='x'>y</a>");
-    abruf(Fund(betreff(proposalKey()), "Vorschlag E2-E4\n"));
+    abruf(Mail(betreff(proposalKey()), "Vorschlag E2-E4\n"));
     EXPECT_TRUE(memo().last().endsWith("Bert:  Vorschlag E2-E4")) << memo().last().toStdString();
     EXPECT_EQ(fern->AnzahlEmpfangen, 3);
 }
@@ -170,7 +172,7 @@ TEST_F(FernEmpfangTest, MessagesAndProposalsArePlainTextWithoutLineEnds) {
 TEST_F(FernEmpfangTest, ClosingMailEndsTheGameOnThisSide) {
     oeffnen();
     eingeladen(true);
-    abruf(Fund(betreff(closeKey())));
+    abruf(Mail(betreff(closeKey())));
     EXPECT_EQ(fern->SpielGUID, 0);
     EXPECT_EQ(fern->AnzahlEmpfangen, 0);
     EXPECT_TRUE(fern->AdresseGegner.isEmpty());
@@ -182,7 +184,7 @@ TEST_F(FernEmpfangTest, ClosingMailEndsTheGameOnThisSide) {
 TEST_F(FernEmpfangTest, InvitationAnsweredNoSendsTheRefusalAtOnce) {
     oeffnen();
     box.antwortNein = true;
-    abruf(Fund(mailSubject(invitationKey("Bert", true), 77, 0), QString(), "Bert <bert@fern.test>", false));
+    abruf(Mail(mailSubject(invitationKey("Bert", true), 77, 0)));
     ASSERT_EQ(gesendet().size(), 1u);
     EXPECT_EQ(gesendet()[0].betreff, "TVR::Refuse::Name=Anna::GUID=77::Seq=0::");
     EXPECT_EQ(fern->SpielGUID, 0);
@@ -193,8 +195,9 @@ TEST_F(FernEmpfangTest, InvitationAnsweredNoSendsTheRefusalAtOnce) {
 
 TEST_F(FernEmpfangTest, InvitationFromAListOfSendersGoesToTheFirstAddressOnly) {
     oeffnen();
-    abruf(Fund(mailSubject(invitationKey("Bert", true), 78, 0), QString(),
-               QStringLiteral("Bert <bert@fern.test>, victim@else.test"), false));
+    pop.legen("From: Bert <bert@fern.test>, victim@else.test\r\nTo: anna@heim.test\r\nSubject: " +
+              mailSubject(invitationKey("Bert", true), 78, 0).toLatin1() + "\r\n\r\nx\r\n");
+    abrufen();
     EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
     ASSERT_FALSE(gesendet().empty());
     EXPECT_EQ(umschlag(static_cast<int>(gesendet().size()) - 1).section('\n', 1), GegnerAdresse);
@@ -219,7 +222,7 @@ TEST_F(FernEmpfangTest, OwnInvitationLeavesAfterAPollAndTheRefusalResetsIt) {
     // A move before the acceptance is refused.
     zugMail("1. e4 *");
     EXPECT_EQ(gv_max_history, -1);
-    abruf(Fund(betreff(refusalKey("Bert"))));
+    abruf(Mail(betreff(refusalKey("Bert"))));
     EXPECT_EQ(fern->SpielGUID, 0);
     EXPECT_EQ(fern->EditMeldungK->text(), "Bert möchte jetzt nicht spielen");
 }
@@ -230,7 +233,7 @@ TEST_F(FernEmpfangTest, AcceptanceOfTheOwnInvitationStartsTheGameWithTheFirstMov
     fern->CheckBox_Weiss->setChecked(true);
     fern->BitBtn_KontaktFertigClick();
     nichts();
-    abruf(Fund(betreff(acceptanceKey("Bert"))));
+    abruf(Mail(betreff(acceptanceKey("Bert"))));
     EXPECT_TRUE(fern->SpielGestartet);
     EXPECT_TRUE(fern->IchBinAmZug);
     EXPECT_EQ(fern->NameGegner, "Bert");
@@ -248,15 +251,16 @@ TEST_F(FernEmpfangTest, InvitationEmptiesTheQueueAndNamesFromMailAreCleaned) {
     fern->Edit_MailGegner->setText(GegnerAdresse);
     fern->BitBtn_KontaktFertigClick();
     ASSERT_FALSE(fern->Warteschlange.WarteBetreff1().isEmpty());
-    // What a server might hand over beyond what a mail of ours can hold.
-    AbrufErgebnis einladung =
-        Fund(mailSubject(invitationKey("Eve", true), 79, 0), QString(), "Eve <eve@x.test>", false);
-    einladung.name = QString::fromUtf8("Ev;il\t\u200bNameThatIsLong\u20ac");
-    abruf(einladung);
+    // An encoded subject can hold what a mail of ours never holds.
+    const QString name = QString::fromUtf8("Ev;il\t\u200bNameThatIsLong\u20ac");
+    const QByteArray betreff = mailSubject(invitationKey(name, true), 79, 0).toUtf8().toBase64();
+    pop.legen("From: Eve <eve@x.test>\r\nTo: anna@heim.test\r\nSubject: =?UTF-8?B?" + betreff +
+              "?=\r\n\r\nx\r\n");
+    abrufen();
     // The own invitation did not leave: only the acceptance was sent.
     ASSERT_EQ(gesendet().size(), 1u);
     EXPECT_TRUE(gesendet()[0].betreff.startsWith("TVR::Let us play::"));
-    EXPECT_EQ(fern->NameGegner, "EvilNameTh");
+    EXPECT_EQ(fern->NameGegner, "Evil NameT");  // the tab came as a blank
     EXPECT_TRUE(isStorableConfigText(fern->NameGegner));
 }
 

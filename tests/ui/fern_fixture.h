@@ -1,9 +1,11 @@
 #pragma once
 // The correspondence window open over the program's windows (spiel_fixture.h), sending to an
-// SMTP server on loopback (the mail tests' server), and the findings of polls handed to it as
-// the poll thread would hand them: mails composed and read back by the mail library.
+// SMTP server and polling a POP3 mailbox on loopback (the mail tests' servers); the opponent's
+// mails are composed by the mail library and put into that mailbox.
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include "mail/mailformat.h"
 #include "mail/mailnachricht.h"
 #include "mail/mailserver_fixture.h"
+#include "model/passwort.h"
 #include "tests/ui/spiel_fixture.h"
 #include "ui/formfern.h"
 
@@ -22,11 +25,9 @@ namespace fern_test {
 constexpr char EigeneAdresse[] = "anna@heim.test";
 constexpr char GegnerAdresse[] = "bert@fern.test";
 
-// The findings a poll makes of one received mail: the mail composed with that subject, body and
-// sender, read back, and its subject read as a poll reads it.
-inline AbrufErgebnis Fund(const QString& betreff, const QString& text = QString(),
-                          const QString& absender = QStringLiteral("Bert <bert@fern.test>"),
-                          bool imSpiel = true) {
+// A mail of the opponent as the mail library composes it.
+inline QByteArray Mail(const QString& betreff, const QString& text = QString(),
+                       const QString& absender = QStringLiteral("Bert <bert@fern.test>")) {
     AusgehendeMail mail;
     mail.absenderName = absender.section('<', 0, 0).trimmed();
     mail.absenderAdresse = addressPart(absender);
@@ -36,24 +37,14 @@ inline AbrufErgebnis Fund(const QString& betreff, const QString& text = QString(
     QString fehler;
     const std::optional<KomponierteMail> roh = composeMail(mail, fehler);
     EXPECT_TRUE(roh.has_value()) << fehler.toStdString();
-    const EmpfangeneMail gelesen = parseMail(roh ? roh->daten : QByteArray());
-    AbrufErgebnis e;
-    e.art = subjectKind(gelesen.betreff, imSpiel);
-    int seq = -1;
-    e.kennung = LeseGuidSeq(gelesen.betreff, seq);
-    e.absender = gelesen.absender;
-    e.nameGelesen = gelesen.betreff.contains("Name=");
-    LeseName(gelesen.betreff, e.name);
-    e.weiss = receiverHasWhite(gelesen.betreff);
-    e.text = gelesen.text;
-    e.back = readBackCount(gelesen.betreff);
-    return e;
+    return roh ? roh->daten : QByteArray();
 }
 
 class FernTest : public spiel_test::BrettSpielTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(smtp.laeuft());
+        ASSERT_TRUE(pop.laeuft());
         setMailTimeLimits({5, 10});
         ASSERT_TRUE(schluessel.isValid());
         qputenv("TAVREL_KEY_HOME", (schluessel.path() + "/keys").toLocal8Bit());
@@ -77,12 +68,13 @@ protected:
         cfg.SMTP_Authentifizierung = false;
         cfg.SMTP_User = "anna";
         cfg.POP_Server = "127.0.0.1";
-        cfg.POP_Port = 1110;
-        cfg.POP_User = "anna";
+        cfg.POP_Port = pop.port();
+        cfg.POP_User = mailtest::Pop3TestServer::kUser;
+        cfg.POP_Pass = *protectPassword(mailtest::Pop3TestServer::kPass);
     }
 
     // The main window shown and the correspondence window opened from its menu item, with its
-    // poll timer stopped (the tests hand the polls' findings over themselves).
+    // poll timer stopped (the tests run each poll themselves) and its clean-up done.
     void oeffnen() {
         haupt->show();
         haupt->MI_StartClick();
@@ -91,7 +83,29 @@ protected:
         fern = OffenesFernfenster();
         ASSERT_NE(fern, nullptr);
         fern->Timer_CheckEingang->stop();
+        fern->ErsterAbruf = false;
     }
+
+    // One poll of the mailbox, run to its end and handed over.
+    void abrufen() {
+        ASSERT_TRUE(fern->Fehlertext.isEmpty()) << fern->Fehlertext.toStdString();
+        ASSERT_FALSE(fern->abrufLaeuft());
+        fern->Timer_CheckEingangTimer();
+        ASSERT_TRUE(fern->abrufLaeuft());
+        QElapsedTimer uhr;
+        uhr.start();
+        while (fern->abrufLaeuft() && uhr.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_FALSE(fern->abrufLaeuft());
+        fern->Timer_CheckEingang->stop();
+    }
+    // The mail arrives in the mailbox; a poll follows.
+    void abruf(const QByteArray& mail) {
+        pop.legen(mail);
+        abrufen();
+    }
+    void nichts() { abrufen(); }
 
     // The mails the SMTP server has taken, oldest first, as a receiver reads them.
     std::vector<EmpfangeneMail> gesendet() const {
@@ -106,15 +120,6 @@ protected:
     // Sending fails from now on: nothing listens on the port.
     void sendenScheitert() { fern->EditSMTP_Port->setText(QString::number(mailtest::freePort())); }
 
-    // A poll ends with the findings.
-    void abruf(const AbrufErgebnis& e) {
-        const quintptr kennung = ++m_kennung;
-        fern->AbrufThread = kennung;
-        fern->AbrufFertig(kennung, e);
-        fern->Timer_CheckEingang->stop();
-    }
-    void nichts() { abruf(AbrufErgebnis{}); }
-
     // The subject of the opponent's next mail in this game.
     QString betreff(const QString& schluessel) const {
         return mailSubject(schluessel, fern->SpielGUID, fern->AnzahlEmpfangen);
@@ -123,15 +128,14 @@ protected:
     // The opponent invites; the person answers the question with Yes. gegnerWeiss: the inviter
     // takes white.
     void eingeladen(bool gegnerWeiss) {
-        abruf(Fund(mailSubject(invitationKey("Bert", gegnerWeiss), 4711, 0), QString(),
-                   QStringLiteral("Bert <bert@fern.test>"), false));
+        abruf(Mail(mailSubject(invitationKey("Bert", gegnerWeiss), 4711, 0)));
         ASSERT_TRUE(fern->SpielGestartet);
     }
 
     // The opponent's move mail: the game's movetext behind a tag section.
     void zugMail(const QString& zugtext, int back = 0, bool gegnerWeiss = true) {
         const QString pgn = "[Event \"Fernschach\"]\r\n[White \"Bert\"]\r\n\r\n" + zugtext;
-        abruf(Fund(betreff(moveKey(back, gegnerWeiss)), pgn));
+        abruf(Mail(betreff(moveKey(back, gegnerWeiss)), pgn));
     }
 
     // The game on the board, named with white at the bottom ("e2e4").
@@ -145,11 +149,9 @@ protected:
     QStringList memo() const { return fern->Memo2->toPlainText().split('\n'); }
 
     mailtest::SmtpTestServer smtp;
+    mailtest::Pop3TestServer pop;
     QTemporaryDir schluessel;
     TFormFern* fern = nullptr;
-
-private:
-    quintptr m_kennung = 100;
 };
 
 }  // namespace fern_test
