@@ -118,4 +118,23 @@ EmpfangsUrteil PruefeEmpfangenePartie(const std::vector<PartieZug>& hier,
     return EmpfangsUrteil::Angenommen;
 }
 
+SpielSicherung::SpielSicherung()
+    : m_stellung(gv_Stellung),
+      m_history(gv_history),
+      m_max(gv_max_history),
+      m_zaehler(gv_zaehler_history),
+      m_weissUnten(gv_mensch_hat_weiss),
+      m_rechte(TTools::castlingStateOfGame()),
+      m_wandlung(gv_WandlungsFigur) {}
+
+SpielSicherung::~SpielSicherung() {
+    gv_Stellung = m_stellung;
+    gv_history = m_history;
+    gv_max_history = m_max;
+    gv_zaehler_history = m_zaehler;
+    gv_mensch_hat_weiss = m_weissUnten;
+    TTools::setCastlingStateOfGame(m_rechte);
+    gv_WandlungsFigur = m_wandlung;
+}
+
 }  // namespace Fernregeln

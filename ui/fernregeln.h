@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/declsch.h"
+#include "model/spielzuege.h"
 
 namespace Fernregeln {
 
@@ -62,5 +63,24 @@ enum class EmpfangsUrteil {
 // the opponent took back, 0 or more). ichHabeWeiss: the local player's colour.
 EmpfangsUrteil PruefeEmpfangenePartie(const std::vector<PartieZug>& hier,
                                       const std::vector<PartieZug>& empfangen, int back, bool ichHabeWeiss);
+
+// The game variables that a trial replay changes (position, history, orientation, castling
+// rights, promotion piece), restored when the object goes.
+class SpielSicherung {
+public:
+    SpielSicherung();
+    ~SpielSicherung();
+    SpielSicherung(const SpielSicherung&) = delete;
+    SpielSicherung& operator=(const SpielSicherung&) = delete;
+
+private:
+    Stellung m_stellung;
+    typ_history m_history;
+    int m_max;
+    uint16_t m_zaehler;
+    bool m_weissUnten;
+    TTools::CastlingState m_rechte;
+    int m_wandlung;
+};
 
 }  // namespace Fernregeln

@@ -32,44 +32,11 @@ QString text(int id, const char* deutsch) {
 // The opponent's name as this side shows and stores it (the Name= field holds ten characters).
 constexpr int NamensLaenge = 10;
 
-// The game variables that a trial replay changes, restored when it is done.
-class SpielSicherung {
-public:
-    SpielSicherung()
-        : m_stellung(gv_Stellung),
-          m_history(gv_history),
-          m_max(gv_max_history),
-          m_zaehler(gv_zaehler_history),
-          m_weissUnten(gv_mensch_hat_weiss),
-          m_rechte(TTools::castlingStateOfGame()),
-          m_wandlung(gv_WandlungsFigur) {}
-    ~SpielSicherung() {
-        gv_Stellung = m_stellung;
-        gv_history = m_history;
-        gv_max_history = m_max;
-        gv_zaehler_history = m_zaehler;
-        gv_mensch_hat_weiss = m_weissUnten;
-        TTools::setCastlingStateOfGame(m_rechte);
-        gv_WandlungsFigur = m_wandlung;
-    }
-    SpielSicherung(const SpielSicherung&) = delete;
-    SpielSicherung& operator=(const SpielSicherung&) = delete;
-
-private:
-    Stellung m_stellung;
-    typ_history m_history;
-    int m_max;
-    uint16_t m_zaehler;
-    bool m_weissUnten;
-    TTools::CastlingState m_rechte;
-    int m_wandlung;
-};
-
 // The movetext of a received game replayed from the start position on the side; the game
 // itself stays as it is. vollstaendig: the movetext was replayed to its end.
 std::vector<Fernregeln::PartieZug> ProbeNachspielen(const QString& zugtext, bool& vollstaendig,
                                                     int& halbzuege) {
-    const SpielSicherung sicherung;
+    const Fernregeln::SpielSicherung sicherung;
     gv_mensch_hat_weiss = true;
     gv_Stellung = startPosition(true);
     TTools::setCastlingStateOfGame({true, true, true, true, false, false});
