@@ -186,6 +186,45 @@ TEST_F(FormFernTest, AFailedSendEndsTheGameOnThisSideAndStopsPolling) {
     EXPECT_EQ(gesendet().size(), vorher);
 }
 
+TEST_F(FormFernTest, AFailedPollShowsTheErrorAndStopsPollingUntilTheSettingsAreConfirmed) {
+    oeffnen();
+    fern->EditPOP_Pass->setText("falsches Passwort");
+    abrufen();
+    EXPECT_FALSE(fern->Fehlertext.isEmpty());
+    EXPECT_FALSE(fern->MailOkStatus);
+    ASSERT_FALSE(box.texte.isEmpty());
+    EXPECT_TRUE(box.texte.last().startsWith("Keine POP Verbindung möglich!\r"))
+        << box.texte.last().toStdString();
+    EXPECT_TRUE(box.texte.filter("falsches").isEmpty());
+    EXPECT_EQ(fern->PageControl1->currentWidget(), fern->Tab_Einstellung);
+    EXPECT_FALSE(fern->Timer_CheckEingang->isActive());
+    fern->Timer_CheckEingangTimer();
+    EXPECT_FALSE(fern->abrufLaeuft());
+
+    fern->EditPOP_Pass->setText(mailtest::Pop3TestServer::kPass);
+    fern->BitBtn_FertigClick();
+    EXPECT_TRUE(fern->Fehlertext.isEmpty());
+    EXPECT_TRUE(fern->Timer_CheckEingang->isActive());
+    fern->Timer_CheckEingang->stop();
+    nichts();
+    EXPECT_TRUE(fern->Fehlertext.isEmpty());
+}
+
+TEST_F(FormFernTest, TheProposalForTheLocalPlayerGoesToTheOpponent) {
+    oeffnen();
+    haupt->MI_Vorschlag->setChecked(true);
+    eingeladen(true);
+    zugMail("1. e4 *");
+    for (int i = 0; i < 40 && fern->Warteschlange.leer(); ++i) {
+        takt();
+    }
+    ASSERT_FALSE(fern->Warteschlange.leer());
+    EXPECT_EQ(fern->Warteschlange.WarteBetreff1(), "TVR::Proposal::");
+    EXPECT_TRUE(fern->Warteschlange.WarteText1().startsWith("Vorschlag "))
+        << fern->Warteschlange.WarteText1().toStdString();
+    EXPECT_TRUE(memo().last().contains(fern->Warteschlange.WarteText1()));
+}
+
 TEST_F(FormFernTest, ClosingDuringTheGameSendsTheLastGameAndTakesBackTheUnansweredMove) {
     oeffnen();
     eingeladen(true);
