@@ -73,7 +73,7 @@ public:
     // The memo line of a Back count: name, ": ", text 4700, a blank and the count.
     static QString backLine(const QString& name, int back);
 
-    // The window's fields of the game and the mail (Part names).
+    // The window's fields of the game and the mail.
     QString MeinName;
     QString AdresseGegner;
     QString NameGegner;

@@ -174,11 +174,9 @@ std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& 
         fehler = QStringLiteral("Invalid sender address: %1").arg(absender);
         return std::nullopt;
     }
-    const std::optional<QByteArray> text = latin9(mail.text);
-    if (!text) {
-        fehler = QStringLiteral("The text holds characters that ISO-8859-15 cannot write");
-        return std::nullopt;
-    }
+    // A text that ISO-8859-15 cannot write goes as UTF-8 rather than not at all.
+    const std::optional<QByteArray> latin = latin9(mail.text);
+    const QByteArray text = latin ? *latin : mail.text.toUtf8();
 
     GRef<GMimeMessage> msg(g_mime_message_new(TRUE));
     KomponierteMail ergebnis;
@@ -201,8 +199,8 @@ std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& 
     g_mime_message_set_message_id(msg.p, id.p);
 
     GRef<GMimeTextPart> teil(g_mime_text_part_new_with_subtype("plain"));
-    g_mime_text_part_set_charset(teil.p, "ISO-8859-15");
-    GRef<GMimeStream> strom(g_mime_stream_mem_new_with_buffer(text->constData(), size_t(text->size())));
+    g_mime_text_part_set_charset(teil.p, latin ? "ISO-8859-15" : "UTF-8");
+    GRef<GMimeStream> strom(g_mime_stream_mem_new_with_buffer(text.constData(), size_t(text.size())));
     GRef<GMimeDataWrapper> inhalt(
         g_mime_data_wrapper_new_with_stream(strom.p, GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(GMIME_PART(teil.p), inhalt.p);

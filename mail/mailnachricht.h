@@ -1,6 +1,7 @@
 #pragma once
 // Composing a correspondence mail as Internet mail and reading a received one back. A mail is a
-// single text/plain part in ISO-8859-15, base64-encoded.
+// single text/plain part in ISO-8859-15 (UTF-8 for a text that ISO-8859-15 cannot write),
+// base64-encoded.
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +26,7 @@ struct KomponierteMail {
 
 // The message; nullopt with the reason in fehler when a field holds a line break or another
 // control character (it would start a header of its own), an address list holds no address or
-// an invalid one, or the body cannot be written in ISO-8859-15.
+// an invalid one.
 std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& fehler);
 
 struct EmpfangeneMail {

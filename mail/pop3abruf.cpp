@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <sys/socket.h>
+
 #include "mail/mailformat.h"
 #include "mail/mailnachricht.h"
 #include "model/meldung.h"
@@ -34,9 +36,14 @@ public:
         : sitzung_(server, "pop3", &abandoned), abandoned_(abandoned) {}
     ~Pop3Sitzung() {
         if (verbunden_ && abandoned_.load()) {
-            // Drop the connection without QUIT: nothing this poll marked is deleted.
-            QString f;
-            befehl("/", "NOOP", true, nullptr, f);
+            // Cut the connection before libcurl's QUIT: the server then deletes nothing that
+            // this poll marked.
+            curl_socket_t s = CURL_SOCKET_BAD;
+            if (curl_easy_getinfo(static_cast<CURL*>(sitzung_.handle()), CURLINFO_ACTIVESOCKET, &s) ==
+                    CURLE_OK &&
+                s != CURL_SOCKET_BAD) {
+                ::shutdown(s, SHUT_RDWR);
+            }
         }
     }
 

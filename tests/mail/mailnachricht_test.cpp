@@ -65,8 +65,6 @@ TEST(MailMessage, HeaderInjectionAndBadAddressesRefused) {
         {"own address without @", [](AusgehendeMail& m) { m.absenderAdresse = "nobody"; }},
         {"no recipient", [](AusgehendeMail& m) { m.empfaenger = "   "; }},
         {"recipient without @", [](AusgehendeMail& m) { m.empfaenger = "Someone"; }},
-        {"body outside ISO-8859-15", [](AusgehendeMail& m) { m.text += QString::fromUtf8("\u4E2D"); }},
-        {"Latin-1 sign that ISO-8859-15 replaced", [](AusgehendeMail& m) { m.text += QChar(0xA4); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -100,6 +98,20 @@ TEST(MailMessage, HostileInputNeverBreaksTheReader) {
     }
     EXPECT_EQ(parseMail("Subject: Hi\r\nFrom: A <a@b.de>\r\n\r\nHallo").text, "Hallo");
     EXPECT_EQ(parseMail(faelle[5]).text, "inner");
+}
+
+TEST(MailMessage, TextOutsideIso885915GoesAsUtf8) {
+    for (const QString& zusatz : {QString::fromUtf8("\u4E2D"), QString(QChar(0xBD))}) {
+        AusgehendeMail m = beispiel();
+        m.text += zusatz;
+        QString fehler;
+        const auto mail = composeMail(m, fehler);
+        ASSERT_TRUE(mail) << fehler.toStdString();
+        EXPECT_TRUE(mail->daten.contains("charset=UTF-8"));
+        EXPECT_EQ(parseMail(mail->daten).text, m.text);
+    }
+    EXPECT_FALSE(isMailText(QString(QChar(0xBD))));
+    EXPECT_TRUE(isMailText(QString::fromUtf8("€ äöü")));
 }
 
 TEST(MailMessage, AddressPart) {

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "mail/mailnachricht.h"
@@ -222,7 +224,10 @@ public:
         pw.close();
         port_ = freePort();
         tlsPort_ = tls ? freePort() : 0;
-        const QString user = QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? "root" : qgetenv("USER"));
+        const passwd* pw_eintrag = ::getpwuid(::geteuid());
+        const group* gr_eintrag = ::getgrgid(::getegid());
+        const QString user = QString::fromLocal8Bit(pw_eintrag ? pw_eintrag->pw_name : "root");
+        const QString gruppe = QString::fromLocal8Bit(gr_eintrag ? gr_eintrag->gr_name : "root");
         QString c;
         c += "base_dir = " + o + "/run\nstate_dir = " + o + "/state\nlog_path = " + o + "/dovecot.log\n";
         c += "protocols = pop3\nlisten = 127.0.0.1\ndisable_plaintext_auth = no\nauth_mechanisms = plain "
@@ -233,7 +238,7 @@ public:
                  "dovecot\n";
         } else {
             c += "default_login_user = " + user + "\ndefault_internal_user = " + user + "\n";
-            c += "default_internal_group = " + QString::number(::getegid()) + "\n";
+            c += "default_internal_group = " + gruppe + "\n";
         }
         if (tls) {
             c += "ssl = yes\nssl_cert = <" + TestCa::shared().serverPem() + "\nssl_key = <" +
