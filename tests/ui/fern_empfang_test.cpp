@@ -1,6 +1,7 @@
 // The received mail and the hand-off to the main window's game: the invitation, the start of the
 // game, the opponent's moves replayed, and hostile mails refused with the game unchanged.
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -262,6 +263,18 @@ TEST_F(FernEmpfangTest, InvitationEmptiesTheQueueAndNamesFromMailAreCleaned) {
     EXPECT_TRUE(gesendet()[0].betreff.startsWith("TVR::Let us play::"));
     EXPECT_EQ(fern->NameGegner, "Evil NameT");  // the tab came as a blank
     EXPECT_TRUE(isStorableConfigText(fern->NameGegner));
+}
+
+TEST_F(FernEmpfangTest, TheOpponentsNameIsShownAsPlainText) {
+    oeffnen();
+    abruf(Mail(mailSubject(invitationKey("<b>Bo</b>", true), 80, 0)));
+    ASSERT_TRUE(fern->SpielGestartet);
+    EXPECT_EQ(fern->PageControl1->currentWidget(), fern->Tab_Mitteilung);
+    for (QLabel* l : {haupt->Label_TVR, fern->Lbl_NameGegner}) {
+        EXPECT_EQ(l->text(), "<b>Bo</b>");
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(haupt->LB_Meldungen->item(1)->text(), "Anna gegen <b>Bo</b>");
 }
 
 }  // namespace
