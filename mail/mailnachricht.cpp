@@ -229,7 +229,8 @@ EmpfangeneMail parseMail(const QByteArray& daten) {
     }
     InternetAddressList* von = g_mime_message_get_from(msg.p);
     if (von && internet_address_list_length(von) > 0) {
-        GText text(internet_address_list_to_string(von, nullptr, FALSE));
+        // Only the first sender: a forged list must not widen who our replies go to.
+        GText text(internet_address_to_string(internet_address_list_get_address(von, 0), nullptr, FALSE));
         mail.absender = ohneSteuerzeichen(text.text());
         QStringList adressen;
         collectAddresses(von, adressen);

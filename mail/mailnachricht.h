@@ -31,7 +31,7 @@ std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& 
 
 struct EmpfangeneMail {
     QString betreff;          // decoded subject
-    QString absender;         // the whole sender text: display name and address
+    QString absender;         // the whole text of the first sender: display name and address
     QString absenderAdresse;  // the address part of the first sender
     QString text;             // the text of the body part (empty when there is none)
 };

@@ -40,9 +40,11 @@ test)
     # The engine's threaded tests first under ThreadSanitizer. Qt is not instrumented: its
     # own synchronisation is out of sight, so races inside it are not reported.
     cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TSAN=ON
-    cmake --build build/tsan -j "$jobs" --target tests_engine
+    cmake --build build/tsan -j "$jobs" --target tests_engine tests_mail
     TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
         build/tsan/tests/tests_engine --gtest_filter='Pool.*:ThrAnalyse.*:HashTabelle.*:HtmlSeite.FromAnotherThread*'
+    TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
+        build/tsan/tests/tests_mail --gtest_filter='AbrufThread.*:MailRundreise.*'
     cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON
     cmake --build build/test -j "$jobs"
     # CTest last, so its summary closes the output.

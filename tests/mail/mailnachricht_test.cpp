@@ -97,6 +97,13 @@ TEST(MailMessage, HostileInputNeverBreaksTheReader) {
         EXPECT_LE(m.betreff.size(), riesig.size());
     }
     EXPECT_EQ(parseMail("Subject: Hi\r\nFrom: A <a@b.de>\r\n\r\nHallo").text, "Hallo");
+    // A sender list yields its first sender only; encoded line breaks become blanks.
+    const EmpfangeneMail liste = parseMail("From: =?utf-8?B?" + QByteArray("Eve\r\nBcc: x").toBase64() +
+                                           "?= <eve@x.org>, b@y.org\r\n\r\n");
+    EXPECT_EQ(liste.absenderAdresse, "eve@x.org");
+    EXPECT_FALSE(liste.absender.contains("b@y.org"));
+    EXPECT_FALSE(liste.absender.contains('\r'));
+    EXPECT_FALSE(liste.absender.contains('\n'));
     EXPECT_EQ(parseMail(faelle[5]).text, "inner");
 }
 

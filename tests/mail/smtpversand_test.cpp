@@ -91,6 +91,9 @@ TEST_F(SmtpVersand, TlsVerifiesChainAndHostName) {
         {"system store", SmtpArt::Implicit, ImplizitTLS, "localhost", QString(), false},
         {"TLS required, server without STARTTLS", SmtpArt::Plain, ErforderlichTLS, "localhost", ca.caPem(),
          false},
+        // As configured: explicit TLS goes on in the clear with a server that offers no STARTTLS.
+        {"TLS when offered, server without STARTTLS", SmtpArt::Plain, ExplizitTLS, "localhost", ca.caPem(),
+         true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
