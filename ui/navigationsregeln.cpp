@@ -1,5 +1,6 @@
 #include "ui/navigationsregeln.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/anzeigeregeln.h"
@@ -40,6 +41,15 @@ int EPFeld(const Stellung& stellung, const typ_history& history, int zaehler) {
         return e.Nach;
     }
     return 0;
+}
+
+bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart) {
+    for (int i = std::min(zaehler, static_cast<int>(history.size())) - 1; i >= 0; --i) {
+        if (history[i].Von > 0) {
+            return history[i].Unten != 0;
+        }
+    }
+    return obenAmStart;
 }
 
 int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int zeile) {

@@ -21,6 +21,10 @@ bool EinzelSchritt(bool termAnalyseMain, bool vorschlagRechnen, int zaehler, con
 // The to-square of the last half-move on the board when it was a pawn's double step, else 0.
 int EPFeld(const Stellung& stellung, const typ_history& history, int zaehler);
 
+// Whether the top side is to move after zaehler half-moves: the side that did not make the last
+// of them (a closing entry is no move); before the first, obenAmStart.
+bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart);
+
 // The first half-move (0 to maxHistory) whose protocol line is not above the given line; -1
 // when there is none.
 int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int zeile);

@@ -376,6 +376,19 @@ TEST_F(SetzFigurenTest, ManualOnceAtATimeHintsAndTheTestModeExchangeValue) {
     EXPECT_TRUE(box.texte.last().startsWith("GegnerMaxWert (34) = ")) << box.texte.last().toStdString();
 }
 
+TEST_F(SetzFigurenTest, TheSideBoxesNameThePersonOrAPersonWhenTheNameIsLong) {
+    neuesSpiel(true);
+    oeffnen();
+    EXPECT_EQ(text(setzen->windowTitle()), text("Setze Figuren"));
+    EXPECT_EQ(text(setzen->CheckB_MenschHatWeiss->text()), text(QString::fromUtf8("Anna hat weiß")));
+    EXPECT_EQ(text(setzen->CheckB_MenschAmZug->text()), text("Anna am Zug"));
+    setzen->BitBtn_AbbruchClick();
+    gv_cfg.NameMensch = "Maximilian";
+    oeffnen();
+    EXPECT_EQ(text(setzen->CheckB_MenschHatWeiss->text()), text(QString::fromUtf8("Mensch hat weiß")));
+    EXPECT_EQ(text(setzen->CheckB_MenschAmZug->text()), text("Mensch am Zug"));
+}
+
 TEST_F(SetzFigurenTest, AMovedDialogStoresItsPlaceInTheConfiguration) {
     neuesSpiel(true);
     oeffnen();

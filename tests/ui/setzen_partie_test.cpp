@@ -132,4 +132,29 @@ TEST_F(SetzenPartieTest, APositionThatIsOverEndsTheGameAtOnce) {
     }
 }
 
+TEST_F(SetzenPartieTest, TheMainWindowsExportNamesTheSideToMoveAndImportsIntoTheDialog) {
+    neuesSpiel(true, 4);
+    haupt->MI_MenschMensch->setChecked(true);
+    const char* const zuege[] = {"e2e4", "a7a6", "e4e5", "d7d5"};
+    for (const char* zug : zuege) {
+        ziehe(zug);
+        haupt->MI_ExpFENinAblageClick();
+        const QJsonObject urteil = spiel_test::schachJsPruefung(partieZuege());
+        EXPECT_EQ(ablage().toStdString(), urteil["fen"].toString().toStdString()) << zug;
+    }
+    ASSERT_TRUE(warteAufZug());
+    const QString fen = ablage();
+    EXPECT_EQ(fen.toStdString(), "rnbqkbnr/1pp1pppp/p7/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3");
+    oeffnen();
+    EXPECT_TRUE(taste(Qt::Key_I));
+    setzen->PauseBeenden();
+    EXPECT_EQ(memo().toStdString(), "rnbqkbnr/1pp1pppp/p7/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 1");
+    fertig();
+    EXPECT_EQ(gv_zaehler_history, 0);
+    ziehe("e5d6");
+    haupt->MI_ExpFENinAblageClick();
+    EXPECT_EQ(ablage().toStdString(), "rnbqkbnr/1pp1pppp/p2P4/8/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    wieSchachJs(fen);
+}
+
 }  // namespace
