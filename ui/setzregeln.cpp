@@ -1,7 +1,7 @@
 #include "ui/setzregeln.h"
 
 #include "model/fen.h"
-#include "records/pgn_nachspielen.h"
+#include "model/spielzuege.h"
 #include "ui/brettregeln.h"
 
 namespace Setzen {
@@ -187,7 +187,7 @@ Pruefung StellungPruefen(const Stellung& stellung, bool untenAmZug) {
         return Pruefung::KoenigFehlt;
     }
     // The king of the side that is not to move must not stand in check.
-    return kingInCheck(stellung, untenAmZug) ? Pruefung::GegnerImSchach : Pruefung::Ok;
+    return TTools::KoenigImSchach(stellung, untenAmZug) ? Pruefung::GegnerImSchach : Pruefung::Ok;
 }
 
 }  // namespace Setzen
