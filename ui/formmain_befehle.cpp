@@ -152,7 +152,9 @@ QString TFormMain::FenDerStellung() const {
     return TTools::FenSchreiben(gv_Stellung, gv_mensch_hat_weiss, !obenAmZug, gv_zaehler_history,
                                 gv_rochade_negK_offen, gv_rochade_negG_offen, gv_rochade_posK_offen,
                                 gv_rochade_posG_offen, obenBegann != gv_mensch_hat_weiss,
-                                Navigation::EPFeld(gv_Stellung, gv_history, gv_zaehler_history));
+                                gv_zaehler_history == 0
+                                    ? Navigation::StartEPFeld(vPartiekopf.FEN.text(), gv_mensch_hat_weiss)
+                                    : Navigation::EPFeld(gv_Stellung, gv_history, gv_zaehler_history));
 }
 
 void TFormMain::MI_ExpFENinAblageClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/fen.h"
 #include "ui/anzeigeregeln.h"
 
 namespace Navigation {
@@ -41,6 +42,20 @@ int EPFeld(const Stellung& stellung, const typ_history& history, int zaehler) {
         return e.Nach;
     }
     return 0;
+}
+
+int StartEPFeld(const QString& fen, bool weissUnten) {
+    if (fen.isEmpty()) {
+        return 0;
+    }
+    Stellung stellung = gc_Grundstellung;
+    bool untenAmZug = true, untenK = false, untenG = false, obenK = false, obenG = false;
+    int ep = 0;
+    if (TTools::FenLesen(weissUnten, untenAmZug, stellung, fen, untenK, untenG, obenK, obenG,
+                         TTools::FenCheck::Lenient, &ep) != 0) {
+        return 0;
+    }
+    return ep;
 }
 
 bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart) {

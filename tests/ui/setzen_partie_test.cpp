@@ -54,6 +54,31 @@ TEST_F(SetzenPartieTest, AnImportedEnPassantSquareGivesThePersonTheCapture) {
     wieSchachJs(fen);
 }
 
+TEST_F(SetzenPartieTest, TakingBackToTheStartGivesTheEnPassantCaptureBack) {
+    const QString fen = "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3";
+    neuesSpiel(true);
+    oeffnen();
+    importieren(fen);
+    fertig();
+    ziehe("a2a3");
+    ASSERT_TRUE(warteAufZug());
+    ASSERT_EQ(gv_zaehler_history, 2);
+    haupt->ToolButton_ZugZurueckClick();
+    ASSERT_EQ(gv_zaehler_history, 0);
+    ASSERT_TRUE(warteAufZug());
+    const int e5 = spiel_test::feld("e5", true);
+    const int f6 = spiel_test::feld("f6", true);
+    const auto& liste = brett->ErlaubteZuege;
+    EXPECT_NE(std::find_if(liste.begin(), liste.end(),
+                           [&](const BrettZugEintrag& z) { return z.Von == e5 && z.Nach == f6; }),
+              liste.end());
+    haupt->MI_ExpFENinAblageClick();
+    EXPECT_EQ(ablage().toStdString(), "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 1");
+    ziehe("e5f6");
+    ASSERT_TRUE(warteAufZug());
+    wieSchachJs(fen);
+}
+
 TEST_F(SetzenPartieTest, ATestPositionWithBlackToMoveLetsTheComputerStart) {
     neuesSpiel(true);
     oeffnen();
