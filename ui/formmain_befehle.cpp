@@ -19,6 +19,7 @@
 #include "ui/forminfo.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
+#include "ui/navigationsregeln.h"
 
 void TFormMain::SchwierigkeitWaehlen(int stufe) {
     if (stufe != vSchwierigkeit) {
@@ -147,9 +148,17 @@ void TFormMain::MI_SetzeFigurenClick() {
 }
 
 QString TFormMain::FenDerStellung() const {
-    return TTools::FenSchreiben(gv_Stellung, gv_mensch_hat_weiss, true, gv_zaehler_history,
+    // The side to move and the move number follow the game, so that the text imports as the
+    // position on the board.
+    const bool obenBegann =
+        gv_max_history >= 0 && !gv_history.empty() ? gv_history[0].Unten == 0 : FobenAmZug;
+    const bool obenAmZug = Navigation::ObenAmZug(gv_history, gv_zaehler_history, obenBegann);
+    return TTools::FenSchreiben(gv_Stellung, gv_mensch_hat_weiss, !obenAmZug, gv_zaehler_history,
                                 gv_rochade_negK_offen, gv_rochade_negG_offen, gv_rochade_posK_offen,
-                                gv_rochade_posG_offen, gv_mensch_hat_weiss);
+                                gv_rochade_posG_offen, obenBegann != gv_mensch_hat_weiss,
+                                gv_zaehler_history == 0
+                                    ? Navigation::StartEPFeld(vPartiekopf.FEN.text(), gv_mensch_hat_weiss)
+                                    : Navigation::EPFeld(gv_Stellung, gv_history, gv_zaehler_history));
 }
 
 void TFormMain::MI_ExpFENinAblageClick() {

@@ -28,6 +28,7 @@
 #include "model/ressourcen.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
+#include "ui/form_setzefiguren.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
@@ -200,9 +201,11 @@ void TFormMain::FormShow() {
             vPartiekopf.Ereignis = TFrmLgTexte::Text(800, "Figuren gesetzt");
             const bool untenAmZug = PsetzeFigurErgebnis == 2;
             FobenAmZug = !untenAmZug;
-            vPartiekopf.FEN = TTools::FenSchreiben(gv_mensch_hat_weiss, untenAmZug, 0, gv_rochade_negK_offen,
-                                                   gv_rochade_negG_offen, gv_rochade_posK_offen,
-                                                   gv_rochade_posG_offen, untenAmZug == gv_mensch_hat_weiss);
+            // A position imported with an en-passant square keeps it for the first move.
+            vEPFeld = Form_SetzeFiguren != nullptr ? Form_SetzeFiguren->EPFeld : 0;
+            vPartiekopf.FEN = TTools::FenSchreiben(
+                gv_mensch_hat_weiss, untenAmZug, 0, gv_rochade_negK_offen, gv_rochade_negG_offen,
+                gv_rochade_posK_offen, gv_rochade_posG_offen, untenAmZug == gv_mensch_hat_weiss, vEPFeld);
             if (untenAmZug || PspieltGegen == Spielmodus::MenschGegenMensch) {
                 PStartMenschBerechnung = 2;
             } else {

@@ -80,8 +80,8 @@ inline QString uciZug(const HistoryEintrag& e, bool weissUnten) {
     return zug;
 }
 
-// chess.js's verdict on the moves, from the start position.
-inline QJsonObject schachJsPruefung(const QStringList& zuege) {
+// chess.js's verdict on the moves, from the start position or from the FEN.
+inline QJsonObject schachJsPruefung(const QStringList& zuege, const QString& fen = QString()) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath("partie.json");
     QFile f(datei);
@@ -90,6 +90,9 @@ inline QJsonObject schachJsPruefung(const QStringList& zuege) {
     }
     QJsonObject partie;
     partie["moves"] = QJsonArray::fromStringList(zuege);
+    if (!fen.isEmpty()) {
+        partie["fen"] = fen;
+    }
     f.write(QJsonDocument(partie).toJson());
     f.close();
     QProcess node;
