@@ -21,6 +21,7 @@
 #include "model/partiekopf.h"
 
 class EingabeSperre;
+class PgnSpiel;
 class HashTabelle;
 class QKeyEvent;
 class QDragEnterEvent;
@@ -194,11 +195,26 @@ public:
     void Figurentausch();
     void BrettDrehen();
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
-    void Spielladenschnell1Click();
+    // --- saving and loading games (formmain_partie.cpp)
+    void Spielspeichern1Click();
     void SpielspeichernschnellS1Click();
-    void Spielladen();
+    void Spielladen1Click();
+    void Spielladenschnell1Click();
+    void PMI_LadenClick() { Spielladenschnell1Click(); }
+    void PMI_SpeichernClick() { SpielspeichernschnellS1Click(); }
+    // The tag dialog and the append to vDateinamePartie, on the scheduler's tick.
     void Spielspeichern();
+    // Loads a game of vDateinamePartie, chosen from the game list when the file holds several.
+    void Spielladen();
+    // The quick-save file "Tavrel.pgn" in the data folder.
+    static QString Schnellspeicherdatei();
+
+    // --- the opening viewer (formmain_eroeffnung.cpp)
+    void MI_EroeffnClick();
+    // vPartieliste := one entry per line of the opening book.
+    void EroeffnungslisteErstellen();
+
+    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
     void PMI_UCIClick();
 
     // Components.
@@ -385,6 +401,15 @@ private:
     QAction* aktion(const QString& text, void (TFormMain::*handler)() = nullptr);
 
     void MeldungAnzeigen(bool fehler, bool protokoll, const QString& text);
+
+    // Loading (formmain_partie.cpp).
+    class FensterSpiel;
+    // The confirmation that an unsaved game may go; true when it may.
+    bool LadenBestaetigt(int frageText, const char* frage);
+    // The person is to move but the board holds no legal moves (their calculation was cancelled).
+    bool MenschOhneZuege() const;
+    void GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen, PgnSpiel& spiel);
+    void PartiekopfProtokollieren(const QString& pfad, int gewaehlt, const QString& ergebnisText);
     void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
     void AnalyseThreadFertig(TThrAnalyse* thread);
     void StopAbschliessen();

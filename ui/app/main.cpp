@@ -2,6 +2,7 @@
 
 #include "model/datenordner.h"
 #include "model/meldungsbox.h"
+#include "ui/dateidialog.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
 #include "ui/programm.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
 
     QtMeldungsBox boxen;
     setMeldungsBox(&boxen);
+    QtDateiDialog dateien;
+    setDateiDialog(&dateien);
     QString fehler;
     if (!setupDataFolder(&fehler)) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, fehler);
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
             ergebnis = app.exec();
         }
     }
+    setDateiDialog(nullptr);
     setMeldungsBox(nullptr);
     return ergebnis;
 }
