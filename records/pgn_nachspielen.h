@@ -21,6 +21,9 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
 
 }  // namespace TTools
 
+// The move von -> nach, made in the position, was a pawn's double step.
+bool istDoppelschritt(const Stellung& stellung, int von, int nach);
+
 // Whether the king of the side (true = top) is attacked in the position.
 bool kingInCheck(const Stellung& stellung, bool seite);
 

@@ -226,6 +226,7 @@ void TFormMain::BefehleVerbinden() {
         {SpielspeichernschnellS1, &TFormMain::SpielspeichernschnellS1Click},
         {Spielladen1, &TFormMain::Spielladen1Click},
         {Spielspeichern1, &TFormMain::Spielspeichern1Click},
+        {MI_Eroeffn, &TFormMain::MI_EroeffnClick},
     };
     for (const auto& [a, handler] : befehle) {
         // The check marks are set by the handlers themselves.
@@ -251,5 +252,5 @@ void TFormMain::BefehleVerbinden() {
 
 std::vector<QAction*> TFormMain::SpaetereBefehle() const {
     // Their windows are not there yet.
-    return {MI_Eroeffn, MI_UCI, MI_MenschUCI, MI_Fernschach};
+    return {MI_UCI, MI_MenschUCI, MI_Fernschach};
 }
