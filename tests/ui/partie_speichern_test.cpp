@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUrl>
 
 #include "dialog_antwort.h"
 #include "records/pgn_nachspielen.h"
@@ -412,6 +413,18 @@ TEST_F(PartieSpeichernTest, LoadCommandsAskBeforeAnUnsavedGameGoes) {
     haupt->Spielladenschnell1Click();
     ASSERT_EQ(box.texte.size(), 1);
     EXPECT_TRUE(box.texte[0].startsWith("Neue Partie laden (schnell):\r"));
+}
+
+TEST_F(PartieSpeichernTest, DroppedFileIsLoadedOnALaterTick) {
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    const QString pfad = datei("fallen gelassen.pgn", "[Event \"Drop\"]\r\n\r\n1. d4 d5 2. c4 *\r\n");
+    haupt->DateienFallengelassen({QUrl("https://example.org/x.pgn"), QUrl::fromLocalFile(pfad)});
+    EXPECT_EQ(haupt->vDateinamePartie, pfad);
+    EXPECT_EQ(haupt->FStartSpielLaden, 3);
+    taktBis(haupt->FStartSpielLaden);
+    EXPECT_EQ(gv_max_history, 2);
+    EXPECT_EQ(haupt->vPartiekopf.Ereignis.text(), "Drop");
+    EXPECT_EQ(protokoll().value(1), TTools::PfadKurz(pfad, 38));
 }
 
 TEST_F(PartieSpeichernTest, TagDialogEditsTheHeader) {
