@@ -88,6 +88,8 @@ public:
     void ExecuteEnde(quint64 nummer) override;
     void AnalyseEnde(quint64 nummer) override;
     void AnalyseFehler(const QString& text) override;
+    // A level-3 time-out kept `anzahl` root moves: the progress bar ends there, dark green.
+    void Zeitabbruch(quint64 nummer, int anzahl) override;
     // Makes the analysis thread of a request; the tests put threads of their own here.
     using AnalyseFabrikTyp = std::function<TThrAnalyse*(const AnalyseAuftrag&, AnalyseEmpfaenger*, QObject*)>;
     AnalyseFabrikTyp AnalyseFabrik;

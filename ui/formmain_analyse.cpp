@@ -11,6 +11,7 @@
 #include "model/notation.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
+#include "ui/brettregeln.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
 
@@ -116,6 +117,18 @@ void TFormMain::AnalyseEnde(quint64 nummer) {
 void TFormMain::AnalyseFehler(const QString& text) {
     TraceEintrag(text);
     ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
+}
+
+void TFormMain::Zeitabbruch(quint64 nummer, int anzahl) {
+    if (nummer != vAnalyseNummer || m_analysePartie != vPartieNummer || m_endet || anzahl < 1) {
+        return;
+    }
+    TraceEintrag("Zeitabbruch nach " + QString::number(anzahl));
+    PAnzahlZuegeTiefe1 = anzahl;
+    ProgrBar_Warte->setMaximum(anzahl);
+    QPalette farben = ProgrBar_Warte->palette();
+    farben.setColor(QPalette::Highlight, DelphiFarbe(0x008000));
+    ProgrBar_Warte->setPalette(farben);
 }
 
 void TFormMain::AnalyseThreadFertig(TThrAnalyse* thread) {

@@ -7,6 +7,7 @@
 #include "ui/frmlg.h"
 #include "ui/programm.h"
 #include "ui/qtmeldungsbox.h"
+#include "ui/qtsanduhr.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     setMeldungsBox(&boxen);
     QtDateiDialog dateien;
     setDateiDialog(&dateien);
+    QtSanduhr sanduhr;
+    setSanduhrSink(&sanduhr);
     QString fehler;
     if (!setupDataFolder(&fehler)) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, fehler);
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
             ergebnis = app.exec();
         }
     }
+    setSanduhrSink(nullptr);
     setDateiDialog(nullptr);
     setMeldungsBox(nullptr);
     return ergebnis;
