@@ -19,9 +19,9 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/partiekopf.h"
+#include "records/pgn_lesen.h"
 
 class EingabeSperre;
-class PgnSpiel;
 class HashTabelle;
 class QKeyEvent;
 class QDragEnterEvent;
@@ -42,7 +42,7 @@ class TFrmLg;
 class TThrAnalyse;
 struct AnzeigeStand;
 
-class TFormMain : public QMainWindow, public AnalyseEmpfaenger {
+class TFormMain : public QMainWindow, public AnalyseEmpfaenger, public PgnSpiel {
     Q_OBJECT
 public:
     // Builds the window (hidden) and runs FormCreate. argumente: the command line without the
@@ -100,8 +100,9 @@ public:
     void MI_Mensch_faengt_anClick();
     void MI_Computer_faengt_anClick();
     void MI_Egal_wer_anfaengtClick();
-    void StellungNeu(bool grundstellung);
-    void SpielInitialisieren();
+    // The game that the PGN reader and the opening viewer replace.
+    void StellungNeu(bool grundstellung) override;
+    void SpielInitialisieren() override;
     void PartiekopfNeu(bool neutral);
     void BuchSpiegeln();
 
@@ -405,12 +406,11 @@ private:
     void MeldungAnzeigen(bool fehler, bool protokoll, const QString& text);
 
     // Loading (formmain_partie.cpp).
-    class FensterSpiel;
     // The confirmation that an unsaved game may go; true when it may.
     bool LadenBestaetigt(int frageText, const char* frage);
     // The person is to move but the board holds no legal moves (their calculation was cancelled).
     bool MenschOhneZuege() const;
-    void GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen, PgnSpiel& spiel);
+    void GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen);
     void PartiekopfProtokollieren(const QString& pfad, int gewaehlt, const QString& ergebnisText);
     void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
     void AnalyseThreadFertig(TThrAnalyse* thread);

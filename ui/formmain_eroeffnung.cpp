@@ -19,17 +19,6 @@ namespace {
 QString text(int id, const char* deutsch) {
     return TFrmLgTexte::Text(id, QString::fromUtf8(deutsch));
 }
-
-// The window's game for the replay.
-class EroeffnungsSpiel : public PgnSpiel {
-public:
-    explicit EroeffnungsSpiel(TFormMain& fenster) : m_fenster(fenster) {}
-    void StellungNeu(bool grundstellung) override { m_fenster.StellungNeu(grundstellung); }
-    void SpielInitialisieren() override { m_fenster.SpielInitialisieren(); }
-
-private:
-    TFormMain& m_fenster;
-};
 }  // namespace
 
 void TFormMain::EroeffnungslisteErstellen() {
@@ -57,8 +46,7 @@ void TFormMain::MI_EroeffnClick() {
     }
     // The replay changes the game: a running analysis is stopped first.
     if (index >= 0 && index < static_cast<int>(vPartieliste.size()) && analyseBeenden("MI_EroeffnClick")) {
-        EroeffnungsSpiel spiel(*this);
-        if (TTools::EroeffnungNachspielen(vPartieliste, index, spiel)) {
+        if (TTools::EroeffnungNachspielen(vPartieliste, index, *this)) {
             const Partiekopf& linie = vPartieliste[index];
             const QString eco = linie.ECO.text();
             PMenschAmZug = true;

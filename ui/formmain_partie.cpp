@@ -35,17 +35,6 @@ bool gleicheDatei(const QString& a, const QString& b) {
 }
 }  // namespace
 
-// The window's game for the PGN reader.
-class TFormMain::FensterSpiel : public PgnSpiel {
-public:
-    explicit FensterSpiel(TFormMain& fenster) : m_fenster(fenster) {}
-    void StellungNeu(bool grundstellung) override { m_fenster.StellungNeu(grundstellung); }
-    void SpielInitialisieren() override { m_fenster.SpielInitialisieren(); }
-
-private:
-    TFormMain& m_fenster;
-};
-
 QString TFormMain::Schnellspeicherdatei() {
     return gv_appl_path + Schnelldateiname;
 }
@@ -153,10 +142,9 @@ void TFormMain::Spielladen() {
         TTools::reportBadFileType(pfad);
         PStartMenschBerechnung = 2;
     } else {
-        FensterSpiel spiel(*this);
         QString fehlerText;
         QString ergebnisText;
-        if (!TTools::PgnLaden(pfad, ergebnisText, -1, fehlerText, vPartieliste, spiel)) {
+        if (!TTools::PgnLaden(pfad, ergebnisText, -1, fehlerText, vPartieliste, *this)) {
             if (!fehlerText.isEmpty()) {
                 Meldung(true, true, fehlerText);
             }
@@ -180,7 +168,7 @@ void TFormMain::Spielladen() {
                 }
             }
             if (gewaehlt >= 0 && gewaehlt < static_cast<int>(vPartieliste.size())) {
-                GewaehltePartieLaden(pfad, gewaehlt, drehen, spiel);
+                GewaehltePartieLaden(pfad, gewaehlt, drehen);
             }
         }
         vPartieliste.clear();
@@ -196,10 +184,10 @@ bool TFormMain::MenschOhneZuege() const {
            (!FormBrett->PBrettMausAktiv || Brett::ListenEnde(FormBrett->ErlaubteZuege) == 0);
 }
 
-void TFormMain::GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen, PgnSpiel& spiel) {
+void TFormMain::GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen) {
     QString fehlerText;
     QString ergebnisText;
-    if (!TTools::PgnLaden(pfad, ergebnisText, gewaehlt, fehlerText, vPartieliste, spiel)) {
+    if (!TTools::PgnLaden(pfad, ergebnisText, gewaehlt, fehlerText, vPartieliste, *this)) {
         // Nothing was loaded: the game on the board stays as it was, unturned.
         if (!fehlerText.isEmpty()) {
             Meldung(true, true, fehlerText);
