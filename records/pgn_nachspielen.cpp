@@ -26,11 +26,11 @@ bool passt(const ZugEintrag& zug, int ziel, int figur, int hinweis) {
     return hinweis % 10 == 0 && zug.Von / 10 * 10 == hinweis;
 }
 
+}  // namespace
+
 bool istDoppelschritt(const Stellung& stellung, int von, int nach) {
     return std::abs(stellung[nach]) == BAUER && std::abs(nach - von) == 20;
 }
-
-}  // namespace
 
 namespace TTools {
 

@@ -19,6 +19,7 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/partiekopf.h"
+#include "records/pgn_lesen.h"
 
 class EingabeSperre;
 class HashTabelle;
@@ -41,7 +42,7 @@ class TFrmLg;
 class TThrAnalyse;
 struct AnzeigeStand;
 
-class TFormMain : public QMainWindow, public AnalyseEmpfaenger {
+class TFormMain : public QMainWindow, public AnalyseEmpfaenger, public PgnSpiel {
     Q_OBJECT
 public:
     // Builds the window (hidden) and runs FormCreate. argumente: the command line without the
@@ -99,8 +100,9 @@ public:
     void MI_Mensch_faengt_anClick();
     void MI_Computer_faengt_anClick();
     void MI_Egal_wer_anfaengtClick();
-    void StellungNeu(bool grundstellung);
-    void SpielInitialisieren();
+    // The game that the PGN reader and the opening viewer replace.
+    void StellungNeu(bool grundstellung) override;
+    void SpielInitialisieren() override;
     void PartiekopfNeu(bool neutral);
     void BuchSpiegeln();
 
@@ -201,11 +203,26 @@ public:
     void Figurentausch();
     void BrettDrehen();
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
-    void Spielladenschnell1Click();
+    // --- saving and loading games (formmain_partie.cpp)
+    void Spielspeichern1Click();
     void SpielspeichernschnellS1Click();
-    void Spielladen();
+    void Spielladen1Click();
+    void Spielladenschnell1Click();
+    void PMI_LadenClick() { Spielladenschnell1Click(); }
+    void PMI_SpeichernClick() { SpielspeichernschnellS1Click(); }
+    // The tag dialog and the append to vDateinamePartie, on the scheduler's tick.
     void Spielspeichern();
+    // Loads a game of vDateinamePartie, chosen from the game list when the file holds several.
+    void Spielladen();
+    // The quick-save file "Tavrel.pgn" in the data folder.
+    static QString Schnellspeicherdatei();
+
+    // --- the opening viewer (formmain_eroeffnung.cpp)
+    void MI_EroeffnClick();
+    // vPartieliste := one entry per line of the opening book.
+    void EroeffnungslisteErstellen();
+
+    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
     void PMI_UCIClick();
 
     // Components.
@@ -392,6 +409,14 @@ private:
     QAction* aktion(const QString& text, void (TFormMain::*handler)() = nullptr);
 
     void MeldungAnzeigen(bool fehler, bool protokoll, const QString& text);
+
+    // Loading (formmain_partie.cpp).
+    // The confirmation that an unsaved game may go; true when it may.
+    bool LadenBestaetigt(int frageText, const char* frage);
+    // The person is to move but the board holds no legal moves (their calculation was cancelled).
+    bool MenschOhneZuege() const;
+    void GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen);
+    void PartiekopfProtokollieren(const QString& pfad, int gewaehlt, const QString& ergebnisText);
     void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
     void AnalyseThreadFertig(TThrAnalyse* thread);
     void StopAbschliessen();

@@ -238,6 +238,9 @@ void TFormMain::BefehleVerbinden() {
         {MI_Figurentausch, &TFormMain::MI_FigurentauschClick},
         {Spielladenschnell1, &TFormMain::Spielladenschnell1Click},
         {SpielspeichernschnellS1, &TFormMain::SpielspeichernschnellS1Click},
+        {Spielladen1, &TFormMain::Spielladen1Click},
+        {Spielspeichern1, &TFormMain::Spielspeichern1Click},
+        {MI_Eroeffn, &TFormMain::MI_EroeffnClick},
     };
     for (const auto& [a, handler] : befehle) {
         // The check marks are set by the handlers themselves.
@@ -263,5 +266,5 @@ void TFormMain::BefehleVerbinden() {
 
 std::vector<QAction*> TFormMain::SpaetereBefehle() const {
     // Their windows are not there yet.
-    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_UCI, MI_MenschUCI};
+    return {MI_UCI, MI_MenschUCI};
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialog_antwort.h"
 #include "model/datenordner.h"
 #include "model/declsch.h"
 #include "model/fen.h"
@@ -111,6 +112,8 @@ protected:
         qputenv("TAVREL_HOME", ordner.path().toLocal8Bit());
         ASSERT_TRUE(setupDataFolder());
         setMeldungsBox(&box);
+        // The game records' dialogs are cancelled unless the test answers them.
+        dialog_test::alleAbbrechen();
         gv_cfg = gt_cfg_type{};
         gv_cfg.Sprache = "German";
         gv_cfg.NameMensch = "Anna";
@@ -133,6 +136,7 @@ protected:
         brett.reset();
         sprache.reset();
         setMeldungsBox(nullptr);
+        setDialogBeantworter({});
         qunsetenv("TAVREL_HOME");
         gv_cfg = gt_cfg_type{};
         TFrmLgTexte::SetzeTexte({});

@@ -2,6 +2,7 @@
 
 #include "model/datenordner.h"
 #include "model/meldungsbox.h"
+#include "ui/dateidialog.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
 #include "ui/programm.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
 
     QtMeldungsBox boxen;
     setMeldungsBox(&boxen);
+    QtDateiDialog dateien;
+    setDateiDialog(&dateien);
     QtSanduhr sanduhr;
     setSanduhrSink(&sanduhr);
     QString fehler;
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         }
     }
     setSanduhrSink(nullptr);
+    setDateiDialog(nullptr);
     setMeldungsBox(nullptr);
     return ergebnis;
 }
