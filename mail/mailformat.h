@@ -52,8 +52,9 @@ int backCount(int halbzuegeEmpfang, int halbzuege);
 // The note that replaces an empty body: text 4540, " 3.49 ", the web page of the language
 // ("German" gets the German page), a carriage return and the mail's complete subject.
 QString emptyBodyNote(const QString& subject, const QString& sprache);
-inline constexpr char gc_WebseiteDeutsch[] = "https://www.tavrel.de/";
-inline constexpr char gc_WebseiteEnglisch[] = "https://www.tavrel.de/en/";
+// The product has no web site: the note names none.
+inline constexpr char gc_WebseiteDeutsch[] = "";
+inline constexpr char gc_WebseiteEnglisch[] = "";
 
 // The copy list of a closing mail: the memo text when the key is a close key and the trimmed
 // text is not empty and holds "@" and "."; empty otherwise.

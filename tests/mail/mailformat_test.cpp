@@ -90,8 +90,8 @@ TEST(MailSubject, EmptyBodyNoteEndsWithTheSubject) {
     TFrmLgTexte::SetzeTexte({{4540, "This is a hangover"}});
     const QString betreff = mailSubject(closeKey(), 5, 9);
     const QString deutsch = emptyBodyNote(betreff, "German");
-    EXPECT_EQ(deutsch, QString("This is a hangover 3.49 ") + gc_WebseiteDeutsch + "\r" + betreff);
-    EXPECT_TRUE(emptyBodyNote(betreff, "French").contains(gc_WebseiteEnglisch));
+    EXPECT_EQ(deutsch, QString("This is a hangover 3.49 \r") + betreff);
+    EXPECT_EQ(emptyBodyNote(betreff, "French"), deutsch);
     EXPECT_EQ(deutsch.section('\r', -1), betreff);
     TFrmLgTexte::SetzeTexte({});
 }
