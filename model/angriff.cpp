@@ -1,25 +1,41 @@
 // The square attack test and the static exchange evaluation.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "model/board_detail.h"
 #include "model/tiefe_brett.h"
 
 using board_detail::inShield;
+using board_detail::nearestSquare;
 using board_detail::pawnShieldWeight;
+using board_detail::squareOfBit;
+using board_detail::squareTables;
+using board_detail::withoutNearest;
 
 bool TTiefeBrett::FeldAngegriffen(bool seite, int feld) const {
+    return isAttacked(seite, feld, occupiedSquares());
+}
+
+int TTiefeBrett::GegnerMaxWert(int feld) const {
+    return exchangeGain(feld, occupiedSquares());
+}
+
+// Each line direction is looked at up to its first occupied square (none: the frame).
+bool TTiefeBrett::isAttacked(bool seite, int feld, uint64_t besetzt) const {
     if (!istBrettFeld(feld)) {
         return false;
     }
     const int sign = seite ? 1 : -1;
+    const int b = board_detail::bitOfSquare(feld);
     for (int j = 0; j < 8; ++j) {
-        const int d = gc_AlleRichtungen[j];
-        int s = feld + d;
-        while (Stellung[s] == LEER) {
-            s += d;
+        const uint64_t belegt = squareTables.ray[b][j] & besetzt;
+        if (belegt == 0) {
+            continue;
         }
+        const int d = gc_AlleRichtungen[j];
+        const int s = nearestSquare(belegt, j);
         const int code = Stellung[s];
         if (code == RAND || (code > 0) != seite) {
             continue;
@@ -52,8 +68,8 @@ bool TTiefeBrett::FeldAngegriffen(bool seite, int feld) const {
                 break;
         }
     }
-    for (int k = 8; k < 16; ++k) {
-        if (Stellung[feld + gc_AlleRichtungen[k]] == sign * SPRINGER) {
+    for (uint64_t m = squareTables.knight[b] & besetzt; m != 0; m &= m - 1) {
+        if (Stellung[squareOfBit(std::countr_zero(m))] == sign * SPRINGER) {
             return true;
         }
     }
@@ -103,7 +119,7 @@ struct Exchange {
 
 }  // namespace
 
-int TTiefeBrett::GegnerMaxWert(int feld) const {
+int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
     if (!istBrettFeld(feld)) {
         return 0;
     }
@@ -116,16 +132,16 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
     int correction = 0;
 
     Exchange ex;
+    const int b = board_detail::bitOfSquare(feld);
     for (int j = 0; j < 8; ++j) {
         const int d = gc_AlleRichtungen[j];
         const bool diagonal = j >= 4;
         const int start = ex.entries;
-        int s = feld + d;
-        while (Stellung[s] == LEER) {
-            s += d;
-        }
-        bool first = s == feld + d;
-        for (;;) {
+        // The occupied squares of the line in order of distance; past the last one the frame.
+        for (uint64_t belegt = squareTables.ray[b][j] & besetzt; belegt != 0;
+             belegt = withoutNearest(belegt, j)) {
+            const int s = nearestSquare(belegt, j);
+            const bool first = s == feld + d;
             const int code = Stellung[s];
             bool recorded = false;
             switch (std::abs(code)) {
@@ -153,22 +169,18 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
                     }
                     break;
                 default:
-                    break;  // the frame, a knight, or a piece that does not bear on the square
+                    break;  // a knight, or a piece that does not bear on the square
             }
             if (!recorded) {
                 break;
             }
             ex.codes[ex.entries++] = static_cast<int16_t>(code);
-            first = false;
-            s += d;
-            while (Stellung[s] == LEER) {
-                s += d;
-            }
         }
         ex.closeGroup(start);
     }
-    for (int k = 8; k < 16; ++k) {
-        const int code = Stellung[feld + gc_AlleRichtungen[k]];
+    // Knights in increasing square order, as the knight steps are listed.
+    for (uint64_t m = squareTables.knight[b] & besetzt; m != 0; m &= m - 1) {
+        const int code = Stellung[squareOfBit(std::countr_zero(m))];
         if (std::abs(code) == SPRINGER) {
             const int start = ex.entries;
             ex.codes[ex.entries++] = static_cast<int16_t>(code);

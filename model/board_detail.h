@@ -2,8 +2,11 @@
 // Small helpers shared by the board engine's source files.
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "model/bewertungsgewichte.h"
+#include "model/declsch.h"
 
 namespace board_detail {
 
@@ -20,6 +23,65 @@ inline bool inShield(const std::array<int, 7>& schild, int feld) {
         }
     }
     return false;
+}
+
+// The 64 playable squares as the bits 0 .. 63 of a mask, in increasing square order, so the
+// lowest bit of a mask is its smallest square.
+constexpr int squareOfBit(int bit) {
+    return 21 + bit / 8 * 10 + bit % 8;
+}
+
+struct SquareTables {
+    std::array<uint64_t, 122> bit{};                // mask of square k - 1; 0 for the frame
+    std::array<std::array<uint64_t, 8>, 64> ray{};  // squares beyond a square, per line direction
+    std::array<uint64_t, 64> knight{};              // squares a knight step away
+};
+
+constexpr SquareTables makeSquareTables() {
+    SquareTables t;
+    for (int b = 0; b < 64; ++b) {
+        t.bit[squareOfBit(b) + 1] = uint64_t{1} << b;
+    }
+    for (int b = 0; b < 64; ++b) {
+        const int feld = squareOfBit(b);
+        for (int j = 0; j < 8; ++j) {
+            for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
+                t.ray[b][j] |= t.bit[s + 1];
+            }
+        }
+        for (int k = 8; k < 16; ++k) {
+            const int s = feld + gc_AlleRichtungen[k];
+            if (s >= -1 && s <= 120) {
+                t.knight[b] |= t.bit[s + 1];
+            }
+        }
+    }
+    return t;
+}
+
+inline constexpr SquareTables squareTables = makeSquareTables();
+
+// The mask of a square; 0 for a square of the frame or beyond it.
+inline uint64_t squareBit(int feld) {
+    return feld >= -1 && feld <= 120 ? squareTables.bit[feld + 1] : 0;
+}
+
+// The bit number of a playable square.
+inline int bitOfSquare(int feld) {
+    return std::countr_zero(squareTables.bit[feld + 1]);
+}
+
+// The squares of the mask nearest to and beyond `feld` in line direction j: walking from the
+// square in a direction of increasing square numbers meets the lowest bit first.
+inline int nearestSquare(uint64_t maske, int j) {
+    const bool aufwaerts = gc_AlleRichtungen[j] > 0;
+    return squareOfBit(aufwaerts ? std::countr_zero(maske) : 63 - std::countl_zero(maske));
+}
+
+// Removes that nearest square from the mask.
+inline uint64_t withoutNearest(uint64_t maske, int j) {
+    return gc_AlleRichtungen[j] > 0 ? maske & (maske - 1)
+                                    : maske & ~(uint64_t{1} << (63 - std::countl_zero(maske)));
 }
 
 }  // namespace board_detail

@@ -84,6 +84,23 @@ public:
     // an empty square the bottom side is the capturing side.
     int GegnerMaxWert(int feld) const;
 
+protected:
+    // The squares that hold a piece of the top side ([0], positive codes) and of the bottom side
+    // ([1]) as masks of board_detail, kept by making and taking back moves. Users fill Stellung
+    // directly, so every public entry that relies on them rebuilds them first.
+    std::array<uint64_t, 2> occupancy{};
+    void rebuildOccupancy();
+    uint64_t occupied() const { return occupancy[0] | occupancy[1]; }
+    // The occupied squares of Stellung as it stands.
+    uint64_t occupiedSquares() const;
+
+    // GeneriereZuege, FeldAngegriffen and GegnerMaxWert on the kept occupancy (`besetzt` is
+    // the mask of all occupied squares).
+    void generateMoves(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
+                       bool& KoenigSchlagbar, bool& KeinAusweg);
+    bool isAttacked(bool seite, int feld, uint64_t besetzt) const;
+    int exchangeGain(int feld, uint64_t besetzt) const;
+
 private:
     // State of one generation call, shared by its routines.
     static constexpr int MaxEvasions = 36;  // 27 line squares, 8 knight squares, the end mark
@@ -113,6 +130,7 @@ private:
     void ZuegeSpringer(int feld);
     void ZuegeKoenig(int feld);
     void ZuegeRochade(int turmFeld);
+    void setOccupancy(int feld, int code);
     void SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
                            std::array<int, 7>& schild) const;
 };

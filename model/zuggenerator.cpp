@@ -2,6 +2,7 @@
 // pins and king steps along a checking line are left to the search.
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,12 @@ using board_detail::pawnShieldWeight;
 
 void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
                                  bool& KoenigSchlagbar, bool& KeinAusweg) {
+    rebuildOccupancy();
+    generateMoves(seite, ply, vorzugIndex, epFeld, alleZuege, KoenigSchlagbar, KeinAusweg);
+}
+
+void TTiefeBrett::generateMoves(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
+                                bool& KoenigSchlagbar, bool& KeinAusweg) {
     KoenigSchlagbar = false;
     KeinAusweg = false;
     if (ply < 0 || ply > MaxHalbzuege) {
@@ -37,7 +44,7 @@ void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFel
     genQuietCount = 0;
     genNoEscape = false;
 
-    if (FeldAngegriffen(seite, genEnemyKing)) {
+    if (isAttacked(seite, genEnemyKing, occupied())) {
         KoenigSchlagbar = true;
         return;
     }
@@ -54,16 +61,9 @@ void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFel
         ZuegeEnPassant(epFeld);
     }
 
-    // The squares of the side's pieces in increasing order, collected without a branch per
-    // square: own pieces are positive after the sign, everything else is below a pawn.
-    std::array<int, 79> felder;
-    int anzahl = 0;
-    for (int feld = 21; feld <= 98; ++feld) {
-        felder[anzahl] = feld;
-        anzahl += Stellung[feld] * genSign >= BAUER ? 1 : 0;
-    }
-    for (int k = 0; k < anzahl; ++k) {
-        const int feld = felder[k];
+    // The side's pieces in increasing square order.
+    for (uint64_t eigene = occupancy[seite ? 0 : 1]; eigene != 0; eigene &= eigene - 1) {
+        const int feld = board_detail::squareOfBit(std::countr_zero(eigene));
         switch (Stellung[feld] * genSign) {
             case BAUER:
                 ZuegeBauer(feld);
@@ -108,7 +108,7 @@ void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
     if (genInCheck && (genAllMoves || genNoEscape || Stellung[nach] != LEER)) {
         bool antwort;
         if (von == genOwnKing) {
-            antwort = !FeldAngegriffen(!genSide, nach);
+            antwort = !isAttacked(!genSide, nach, occupied());
         } else {
             antwort = false;
             for (int i = 0; genEvasions[i] != 0; ++i) {
@@ -183,7 +183,7 @@ bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
     const int ziel = Stellung[nach];
     Stellung[nach] = (status & ST_WANDLUNG) ? genSign * DAME : stueck;
     Stellung[von] = LEER;
-    // Castling moves the rook too: the whole attack test.
+    // Castling moves the rook too: the whole attack test, on the board as it stands now.
     const bool schach =
         (status & ST_ROCHADE) ? FeldAngegriffen(genSide, genEnemyKing) : SchachNachZug(von, nach);
     Stellung[von] = stueck;
@@ -376,9 +376,12 @@ void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
                 s += d;
             }
         } else {
-            while (Stellung[s] == LEER) {
-                s += d;
+            const uint64_t belegt =
+                board_detail::squareTables.ray[board_detail::bitOfSquare(feld)][i] & occupied();
+            if (belegt == 0) {
+                continue;  // empty up to the frame
             }
+            s = board_detail::nearestSquare(belegt, i);
         }
         const int ziel = Stellung[s];
         if (ziel != RAND && (ziel > 0) != genSide) {
@@ -449,7 +452,7 @@ void TTiefeBrett::ZuegeRochade(int turmFeld) {
     if (WeissUnten ? (koenig != 25 && koenig != 95) : (koenig != 24 && koenig != 94)) {
         return;
     }
-    if (FeldAngegriffen(!genSide, koenig - d) || FeldAngegriffen(!genSide, koenig - 2 * d)) {
+    if (isAttacked(!genSide, koenig - d, occupied()) || isAttacked(!genSide, koenig - 2 * d, occupied())) {
         return;
     }
     const int turm = Stellung[turmFeld];
