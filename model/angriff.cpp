@@ -29,6 +29,8 @@ bool TTiefeBrett::isAttacked(bool seite, int feld, uint64_t besetzt) const {
     }
     const int sign = seite ? 1 : -1;
     const int b = board_detail::bitOfSquare(feld);
+    // Unrolled, so that each direction's step and scan order are constants.
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
         const uint64_t belegt = squareTables.ray[b][j] & besetzt;
         if (belegt == 0) {
@@ -133,6 +135,7 @@ int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
 
     Exchange ex;
     const int b = board_detail::bitOfSquare(feld);
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
         const int d = gc_AlleRichtungen[j];
         const bool diagonal = j >= 4;

@@ -15,12 +15,6 @@ constexpr int vorzeichen(int code) {
 
 }  // namespace
 
-void TTiefeBrett::setOccupancy(int feld, int code) {
-    const uint64_t bit = board_detail::squareBit(feld);
-    occupancy[0] = (occupancy[0] & ~bit) | (code > 0 ? bit : 0);
-    occupancy[1] = (occupancy[1] & ~bit) | (code < 0 ? bit : 0);
-}
-
 void TTiefeBrett::rebuildOccupancy() {
     occupancy = {0, 0};
     for (int b = 0; b < 64; ++b) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/board_detail.h"
 #include "model/declsch.h"
 
 // Deepest ply of a search line (plies are counted from 1 at the root).
@@ -130,7 +131,12 @@ private:
     void ZuegeSpringer(int feld);
     void ZuegeKoenig(int feld);
     void ZuegeRochade(int turmFeld);
-    void setOccupancy(int feld, int code);
+    // Follows a write of `code` to the square.
+    void setOccupancy(int feld, int code) {
+        const uint64_t bit = board_detail::squareBit(feld);
+        occupancy[0] = (occupancy[0] & ~bit) | (code > 0 ? bit : 0);
+        occupancy[1] = (occupancy[1] & ~bit) | (code < 0 ? bit : 0);
+    }
     void SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
                            std::array<int, 7>& schild) const;
 };
