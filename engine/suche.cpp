@@ -143,7 +143,7 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             if (nurSchlagen) {
                 if (zug.Wert - 1 > best) {
                     antwort = exchangeGain(nach, occupied());
-                    if (antwort > 0 && isAttacked(!seite, seite ? KoenigOben : KoenigUnten, occupied())) {
+                    if (antwort > 0 && isAttacked(!seite, seite ? KoenigOben : KoenigUnten, occupancy)) {
                         antwort = 0;
                         zug.Wert = 0;
                     }

@@ -8,26 +8,29 @@
 #include "model/tiefe_brett.h"
 
 using board_detail::inShield;
-using board_detail::nearestSquare;
+using board_detail::lowestSquare;
+using board_detail::nearestBit;
 using board_detail::pawnShieldWeight;
-using board_detail::squareOfBit;
 using board_detail::squareTables;
-using board_detail::withoutNearest;
 
 bool TTiefeBrett::FeldAngegriffen(bool seite, int feld) const {
-    return isAttacked(seite, feld, occupiedSquares());
+    return isAttacked(seite, feld, occupancyOfBoard());
 }
 
 int TTiefeBrett::GegnerMaxWert(int feld) const {
-    return exchangeGain(feld, occupiedSquares());
+    const std::array<uint64_t, 2> belegung = occupancyOfBoard();
+    return exchangeGain(feld, belegung[0] | belegung[1]);
 }
 
-// Each line direction is looked at up to its first occupied square (none: the frame).
-bool TTiefeBrett::isAttacked(bool seite, int feld, uint64_t besetzt) const {
+// Each line direction is looked at up to its first occupied square (none: the frame); only a
+// piece of the side there can attack.
+bool TTiefeBrett::isAttacked(bool seite, int feld, const std::array<uint64_t, 2>& belegung) const {
     if (!istBrettFeld(feld)) {
         return false;
     }
     const int sign = seite ? 1 : -1;
+    const uint64_t besetzt = belegung[0] | belegung[1];
+    const uint64_t eigene = belegung[seite ? 0 : 1];
     const int b = board_detail::bitOfSquare(feld);
     // Unrolled, so that each direction's step and scan order are constants.
 #pragma GCC unroll 8
@@ -36,13 +39,13 @@ bool TTiefeBrett::isAttacked(bool seite, int feld, uint64_t besetzt) const {
         if (belegt == 0) {
             continue;
         }
-        const int d = gc_AlleRichtungen[j];
-        const int s = nearestSquare(belegt, j);
-        const int code = Stellung[s];
-        if (code == RAND || (code > 0) != seite) {
+        const uint64_t naechstes = nearestBit(belegt, j);
+        if ((naechstes & eigene) == 0) {
             continue;
         }
-        switch (code * sign) {
+        const int d = gc_AlleRichtungen[j];
+        const int s = lowestSquare(naechstes);
+        switch (Stellung[s] * sign) {
             case DAME:
                 return true;
             case TURM:
@@ -70,8 +73,8 @@ bool TTiefeBrett::isAttacked(bool seite, int feld, uint64_t besetzt) const {
                 break;
         }
     }
-    for (uint64_t m = squareTables.knight[b] & besetzt; m != 0; m &= m - 1) {
-        if (Stellung[squareOfBit(std::countr_zero(m))] == sign * SPRINGER) {
+    for (uint64_t m = squareTables.knight[b] & eigene; m != 0; m &= m - 1) {
+        if (Stellung[lowestSquare(m)] == sign * SPRINGER) {
             return true;
         }
     }
@@ -141,9 +144,10 @@ int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
         const bool diagonal = j >= 4;
         const int start = ex.entries;
         // The occupied squares of the line in order of distance; past the last one the frame.
-        for (uint64_t belegt = squareTables.ray[b][j] & besetzt; belegt != 0;
-             belegt = withoutNearest(belegt, j)) {
-            const int s = nearestSquare(belegt, j);
+        for (uint64_t belegt = squareTables.ray[b][j] & besetzt; belegt != 0;) {
+            const uint64_t naechstes = nearestBit(belegt, j);
+            belegt &= ~naechstes;
+            const int s = lowestSquare(naechstes);
             const bool first = s == feld + d;
             const int code = Stellung[s];
             bool recorded = false;
@@ -183,7 +187,7 @@ int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
     }
     // Knights in increasing square order, as the knight steps are listed.
     for (uint64_t m = squareTables.knight[b] & besetzt; m != 0; m &= m - 1) {
-        const int code = Stellung[squareOfBit(std::countr_zero(m))];
+        const int code = Stellung[lowestSquare(m)];
         if (std::abs(code) == SPRINGER) {
             const int start = ex.entries;
             ex.codes[ex.entries++] = static_cast<int16_t>(code);

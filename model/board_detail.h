@@ -71,17 +71,19 @@ inline int bitOfSquare(int feld) {
     return std::countr_zero(squareTables.bit[feld + 1]);
 }
 
-// The squares of the mask nearest to and beyond `feld` in line direction j: walking from the
-// square in a direction of increasing square numbers meets the lowest bit first.
-inline int nearestSquare(uint64_t maske, int j) {
-    const bool aufwaerts = gc_AlleRichtungen[j] > 0;
-    return squareOfBit(aufwaerts ? std::countr_zero(maske) : 63 - std::countl_zero(maske));
+// The square of a mask's lowest bit.
+inline int lowestSquare(uint64_t maske) {
+    return squareOfBit(std::countr_zero(maske));
 }
 
-// Removes that nearest square from the mask.
-inline uint64_t withoutNearest(uint64_t maske, int j) {
-    return gc_AlleRichtungen[j] > 0 ? maske & (maske - 1)
-                                    : maske & ~(uint64_t{1} << (63 - std::countl_zero(maske)));
+// The bit of the mask's square nearest to a square whose ray in line direction j the mask lies
+// on: walking in a direction of increasing square numbers meets the lowest bit first.
+inline uint64_t nearestBit(uint64_t maske, int j) {
+    return gc_AlleRichtungen[j] > 0 ? maske & (0 - maske) : uint64_t{1} << (63 - std::countl_zero(maske));
+}
+
+inline int nearestSquare(uint64_t maske, int j) {
+    return lowestSquare(nearestBit(maske, j));
 }
 
 }  // namespace board_detail

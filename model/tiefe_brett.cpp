@@ -16,18 +16,17 @@ constexpr int vorzeichen(int code) {
 }  // namespace
 
 void TTiefeBrett::rebuildOccupancy() {
-    occupancy = {0, 0};
-    for (int b = 0; b < 64; ++b) {
-        setOccupancy(board_detail::squareOfBit(b), Stellung[board_detail::squareOfBit(b)]);
-    }
+    occupancy = occupancyOfBoard();
 }
 
-uint64_t TTiefeBrett::occupiedSquares() const {
-    uint64_t besetzt = 0;
+std::array<uint64_t, 2> TTiefeBrett::occupancyOfBoard() const {
+    std::array<uint64_t, 2> belegung{};
     for (int b = 0; b < 64; ++b) {
-        besetzt |= Stellung[board_detail::squareOfBit(b)] != LEER ? uint64_t{1} << b : 0;
+        const int code = Stellung[board_detail::squareOfBit(b)];
+        belegung[0] |= code > 0 ? uint64_t{1} << b : 0;
+        belegung[1] |= code < 0 ? uint64_t{1} << b : 0;
     }
-    return besetzt;
+    return belegung;
 }
 
 // Every write to Stellung is followed by the same change of the occupancy.

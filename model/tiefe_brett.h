@@ -92,14 +92,14 @@ protected:
     std::array<uint64_t, 2> occupancy{};
     void rebuildOccupancy();
     uint64_t occupied() const { return occupancy[0] | occupancy[1]; }
-    // The occupied squares of Stellung as it stands.
-    uint64_t occupiedSquares() const;
+    // The occupancy of Stellung as it stands.
+    std::array<uint64_t, 2> occupancyOfBoard() const;
 
-    // GeneriereZuege, FeldAngegriffen and GegnerMaxWert on the kept occupancy (`besetzt` is
-    // the mask of all occupied squares).
+    // GeneriereZuege, FeldAngegriffen and GegnerMaxWert on the kept occupancy (`besetzt`: all
+    // occupied squares).
     void generateMoves(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
                        bool& KoenigSchlagbar, bool& KeinAusweg);
-    bool isAttacked(bool seite, int feld, uint64_t besetzt) const;
+    bool isAttacked(bool seite, int feld, const std::array<uint64_t, 2>& belegung) const;
     int exchangeGain(int feld, uint64_t besetzt) const;
 
 private:

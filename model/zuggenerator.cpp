@@ -44,7 +44,7 @@ void TTiefeBrett::generateMoves(bool seite, int ply, int vorzugIndex, int epFeld
     genQuietCount = 0;
     genNoEscape = false;
 
-    if (isAttacked(seite, genEnemyKing, occupied())) {
+    if (isAttacked(seite, genEnemyKing, occupancy)) {
         KoenigSchlagbar = true;
         return;
     }
@@ -63,7 +63,7 @@ void TTiefeBrett::generateMoves(bool seite, int ply, int vorzugIndex, int epFeld
 
     // The side's pieces in increasing square order.
     for (uint64_t eigene = occupancy[seite ? 0 : 1]; eigene != 0; eigene &= eigene - 1) {
-        const int feld = board_detail::squareOfBit(std::countr_zero(eigene));
+        const int feld = board_detail::lowestSquare(eigene);
         switch (Stellung[feld] * genSign) {
             case BAUER:
                 ZuegeBauer(feld);
@@ -108,7 +108,7 @@ void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
     if (genInCheck && (genAllMoves || genNoEscape || Stellung[nach] != LEER)) {
         bool antwort;
         if (von == genOwnKing) {
-            antwort = !isAttacked(!genSide, nach, occupied());
+            antwort = !isAttacked(!genSide, nach, occupancy);
         } else {
             antwort = false;
             for (int i = 0; genEvasions[i] != 0; ++i) {
@@ -367,19 +367,22 @@ void TTiefeBrett::ZuegeBauer(int feld) {
 }
 
 void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
+    const std::array<uint64_t, 8>& strahlen = board_detail::squareTables.ray[board_detail::bitOfSquare(feld)];
+    const uint64_t gegner = occupancy[genSide ? 1 : 0];
     for (int i = erste; i <= letzte; ++i) {
-        const int d = gc_Richtungen[i];
-        int s = feld + d;
+        int s;
         if (ruhigeZuegeNoetig()) {
+            const int d = gc_Richtungen[i];
+            s = feld + d;
             while (Stellung[s] == LEER) {
                 ZugHinzufuegen(feld, s, 0, 0);
                 s += d;
             }
         } else {
-            const uint64_t belegt =
-                board_detail::squareTables.ray[board_detail::bitOfSquare(feld)][i] & occupied();
-            if (belegt == 0) {
-                continue;  // empty up to the frame
+            // Only the first piece of the line matters, when it is an opposing one.
+            const uint64_t belegt = strahlen[i] & occupied();
+            if (belegt == 0 || (board_detail::nearestBit(belegt, i) & gegner) == 0) {
+                continue;
             }
             s = board_detail::nearestSquare(belegt, i);
         }
@@ -452,7 +455,7 @@ void TTiefeBrett::ZuegeRochade(int turmFeld) {
     if (WeissUnten ? (koenig != 25 && koenig != 95) : (koenig != 24 && koenig != 94)) {
         return;
     }
-    if (isAttacked(!genSide, koenig - d, occupied()) || isAttacked(!genSide, koenig - 2 * d, occupied())) {
+    if (isAttacked(!genSide, koenig - d, occupancy) || isAttacked(!genSide, koenig - 2 * d, occupancy)) {
         return;
     }
     const int turm = Stellung[turmFeld];
