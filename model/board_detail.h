@@ -35,6 +35,9 @@ struct SquareTables {
     std::array<uint64_t, 122> bit{};                // mask of square k - 1; 0 for the frame
     std::array<std::array<uint64_t, 8>, 64> ray{};  // squares beyond a square, per line direction
     std::array<uint64_t, 64> knight{};              // squares a knight step away
+    // The two squares a pawn of the top side ([0], moving towards higher squares) or of the
+    // bottom side ([1]) captures on.
+    std::array<std::array<uint64_t, 64>, 2> pawnCapture{};
 };
 
 constexpr SquareTables makeSquareTables() {
@@ -55,6 +58,8 @@ constexpr SquareTables makeSquareTables() {
                 t.knight[b] |= t.bit[s + 1];
             }
         }
+        t.pawnCapture[0][b] = t.bit[feld + 9 + 1] | t.bit[feld + 11 + 1];
+        t.pawnCapture[1][b] = t.bit[feld - 9 + 1] | t.bit[feld - 11 + 1];
     }
     return t;
 }
@@ -76,10 +81,15 @@ inline int lowestSquare(uint64_t maske) {
     return squareOfBit(std::countr_zero(maske));
 }
 
+// The highest bit of a mask that is not 0.
+inline uint64_t highestBit(uint64_t maske) {
+    return uint64_t{1} << (63 - std::countl_zero(maske));
+}
+
 // The bit of the mask's square nearest to a square whose ray in line direction j the mask lies
 // on: walking in a direction of increasing square numbers meets the lowest bit first.
 inline uint64_t nearestBit(uint64_t maske, int j) {
-    return gc_AlleRichtungen[j] > 0 ? maske & (0 - maske) : uint64_t{1} << (63 - std::countl_zero(maske));
+    return gc_AlleRichtungen[j] > 0 ? maske & (0 - maske) : highestBit(maske);
 }
 
 inline int nearestSquare(uint64_t maske, int j) {

@@ -300,61 +300,52 @@ void TTiefeBrett::ZuegeEnPassant(int epFeld) {
     }
 }
 
-void TTiefeBrett::ZuegeBauer(int feld) {
-    const int richtung = genSide ? 10 : -10;
-    const int reihe = feld / 10;
+namespace {
+
+// What a pawn's row gives its moves: the base value, the status and whether it may double step.
+struct PawnRow {
     int basis = 0;
     uint16_t status = 0;
     bool doppelschritt = false;
-    if (genSide) {
-        switch (reihe) {
-            case 3:
-                doppelschritt = true;
-                break;
-            case 6:
-                basis = 100;
-                break;
-            case 7:
-                basis = 200;
-                break;
-            case 8:
-                basis = 4801;
-                status = ST_WANDLUNG;
-                break;
-            default:
-                break;
-        }
-    } else {
-        switch (reihe) {
-            case 8:
-                doppelschritt = true;
-                break;
-            case 5:
-                basis = 100;
-                break;
-            case 4:
-                basis = 200;
-                break;
-            case 3:
-                basis = 4801;
-                status = ST_WANDLUNG;
-                break;
-            default:
-                break;
-        }
-    }
-    if (genPly > 2) {
-        basis /= 2;
-    }
+};
+
+// By side (0: top, moving towards higher rows; 1: bottom) and row.
+constexpr std::array<std::array<PawnRow, 10>, 2> pawnRows = [] {
+    std::array<std::array<PawnRow, 10>, 2> t{};
+    t[0][3].doppelschritt = true;
+    t[0][6].basis = 100;
+    t[0][7].basis = 200;
+    t[0][8] = {4801, ST_WANDLUNG, false};
+    t[1][8].doppelschritt = true;
+    t[1][5].basis = 100;
+    t[1][4].basis = 200;
+    t[1][3] = {4801, ST_WANDLUNG, false};
+    return t;
+}();
+
+}  // namespace
+
+void TTiefeBrett::ZuegeBauer(int feld) {
+    const int richtung = genSide ? 10 : -10;
+    const PawnRow& reihe = pawnRows[genSide ? 0 : 1][feld / 10];
+    const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
+    const uint16_t status = reihe.status;
     if (Stellung[feld + richtung] == LEER && (status != 0 || ruhigeZuegeNoetig())) {
         ZugHinzufuegen(feld, feld + richtung, basis, status);
-        if (doppelschritt && Stellung[feld + 2 * richtung] == LEER && ruhigeZuegeNoetig()) {
+        if (reihe.doppelschritt && Stellung[feld + 2 * richtung] == LEER && ruhigeZuegeNoetig()) {
             ZugHinzufuegen(feld, feld + 2 * richtung, 0, status);
         }
     }
-    for (int nach : {feld + richtung + 1, feld + richtung - 1}) {
+    // Captures towards S + direction + 1, then S + direction - 1: the higher square first.
+    uint64_t ziele =
+        board_detail::squareTables.pawnCapture[genSide ? 0 : 1][board_detail::bitOfSquare(feld)] &
+        occupancy[genSide ? 1 : 0];
+    while (ziele != 0) {
+        const uint64_t bit = board_detail::highestBit(ziele);
+        ziele &= ~bit;
+        const int nach = board_detail::lowestSquare(bit);
         const int ziel = Stellung[nach];
-        if (ziel == LEER || ziel == RAND || (ziel > 0) == genSide) {
+        if (ziel == RAND) {
             continue;
         }
         int wert = std::abs(ziel) + basis;
@@ -394,6 +385,19 @@ void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
 }
 
 void TTiefeBrett::ZuegeSpringer(int feld) {
+    if (!ruhigeZuegeNoetig()) {
+        // Captures only, which stay so: the opposing pieces in step order, that is by square.
+        for (uint64_t ziele = board_detail::squareTables.knight[board_detail::bitOfSquare(feld)] &
+                              occupancy[genSide ? 1 : 0];
+             ziele != 0; ziele &= ziele - 1) {
+            const int s = board_detail::lowestSquare(ziele);
+            const int ziel = Stellung[s];
+            if (ziel != RAND) {
+                ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+            }
+        }
+        return;
+    }
     for (int schritt : gc_SpringerSchritte) {
         const int s = feld + schritt;
         const int ziel = Stellung[s];
