@@ -35,6 +35,7 @@ struct SquareTables {
     std::array<uint64_t, 122> bit{};                // mask of square k - 1; 0 for the frame
     std::array<std::array<uint64_t, 8>, 64> ray{};  // squares beyond a square, per line direction
     std::array<uint64_t, 64> knight{};              // squares a knight step away
+    std::array<uint64_t, 64> king{};                // squares a king step away
     // The two squares a pawn of the top side ([0], moving towards higher squares) or of the
     // bottom side ([1]) captures on.
     std::array<std::array<uint64_t, 64>, 2> pawnCapture{};
@@ -48,6 +49,7 @@ constexpr SquareTables makeSquareTables() {
     for (int b = 0; b < 64; ++b) {
         const int feld = squareOfBit(b);
         for (int j = 0; j < 8; ++j) {
+            t.king[b] |= t.bit[feld + gc_AlleRichtungen[j] + 1];
             for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
                 t.ray[b][j] |= t.bit[s + 1];
             }
@@ -66,9 +68,9 @@ constexpr SquareTables makeSquareTables() {
 
 inline constexpr SquareTables squareTables = makeSquareTables();
 
-// The mask of a square; 0 for a square of the frame or beyond it.
+// The mask of a square of Stellung; 0 for a square of the frame.
 inline uint64_t squareBit(int feld) {
-    return feld >= -1 && feld <= 120 ? squareTables.bit[feld + 1] : 0;
+    return squareTables.bit[feld + 1];
 }
 
 // The bit number of a playable square.

@@ -412,6 +412,10 @@ void TTiefeBrett::ZuegeSpringer(int feld) {
 }
 
 void TTiefeBrett::ZuegeKoenig(int feld) {
+    if (!ruhigeZuegeNoetig() && (board_detail::squareTables.king[board_detail::bitOfSquare(feld)] &
+                                 occupancy[genSide ? 1 : 0]) == 0) {
+        return;  // nothing to capture
+    }
     for (int schritt : gc_Richtungen) {
         const int s = feld + schritt;
         const int ziel = Stellung[s];
