@@ -330,7 +330,7 @@ void TTiefeBrett::ZuegeBauer(int feld) {
     const PawnRow& reihe = pawnRows[genSide ? 0 : 1][feld / 10];
     const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
     const uint16_t status = reihe.status;
-    if (Stellung[feld + richtung] == LEER && (status != 0 || ruhigeZuegeNoetig())) {
+    if ((status != 0 || ruhigeZuegeNoetig()) && Stellung[feld + richtung] == LEER) {
         ZugHinzufuegen(feld, feld + richtung, basis, status);
         if (reihe.doppelschritt && Stellung[feld + 2 * richtung] == LEER && ruhigeZuegeNoetig()) {
             ZugHinzufuegen(feld, feld + 2 * richtung, 0, status);
