@@ -87,6 +87,8 @@ public:
     void ExecuteEnde(quint64 nummer) override;
     void AnalyseEnde(quint64 nummer) override;
     void AnalyseFehler(const QString& text) override;
+    // A level-3 time-out kept `anzahl` root moves: the progress bar ends there, dark green.
+    void Zeitabbruch(quint64 nummer, int anzahl) override;
     // Makes the analysis thread of a request; the tests put threads of their own here.
     using AnalyseFabrikTyp = std::function<TThrAnalyse*(const AnalyseAuftrag&, AnalyseEmpfaenger*, QObject*)>;
     AnalyseFabrikTyp AnalyseFabrik;
@@ -178,6 +180,8 @@ public:
     // The FEN of gv_Stellung with the bottom side to move.
     QString FenDerStellung() const;
     void MI_MenschMenschClick();
+    // Opens the correspondence window (formfern.cpp).
+    void MI_FernschachClick();
     void Schnappschuss1Click();
     // Commands whose windows are not there yet; kept disabled.
     std::vector<QAction*> SpaetereBefehle() const;
@@ -191,6 +195,9 @@ public:
     // Schedules the loading of the last of the dropped files.
     void DateienFallengelassen(const QList<QUrl>& dateien);
     void MI_FigurentauschClick();
+    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
+    // Label_Mensch.
+    void KlammernPlatzieren();
     void Figurentausch();
     void BrettDrehen();
 
@@ -423,9 +430,6 @@ private:
     void ZuegeSperren();
     void AutoLaufStarten(bool zurueck);
     void BefehleVerbinden();
-    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
-    // Label_Mensch.
-    void KlammernPlatzieren();
     void SchachMarkeSetzen(bool oben);
 };
 

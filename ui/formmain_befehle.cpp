@@ -15,6 +15,7 @@
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
+#include "ui/formfern.h"
 #include "ui/forminfo.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
@@ -129,7 +130,10 @@ void TFormMain::ToolButton_VorschlagClick() {
     if (FormBrett != nullptr) {
         FormBrett->LetztenZugFaerben(gv_Zuege[1].Von, gv_Zuege[1].Nach, 15);
     }
-    // Correspondence play sends the proposal once its window exists.
+    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
+        OffenesFernfenster()->VorschlagErwartet()) {
+        OffenesFernfenster()->SendeVorschlag(vVorschlagText);
+    }
     vVorschlagText.clear();
     KomponentenSetzen(-1);
 }
@@ -220,6 +224,7 @@ void TFormMain::BefehleVerbinden() {
         {MI_SetzeFiguren, &TFormMain::MI_SetzeFigurenClick},
         {MI_ExpFENinAblage, &TFormMain::MI_ExpFENinAblageClick},
         {MI_MenschMensch, &TFormMain::MI_MenschMenschClick},
+        {MI_Fernschach, &TFormMain::MI_FernschachClick},
         {Schnappschuss1, &TFormMain::Schnappschuss1Click},
         {MI_Figurentausch, &TFormMain::MI_FigurentauschClick},
         {Spielladenschnell1, &TFormMain::Spielladenschnell1Click},
@@ -249,5 +254,5 @@ void TFormMain::BefehleVerbinden() {
 
 std::vector<QAction*> TFormMain::SpaetereBefehle() const {
     // Their windows are not there yet.
-    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_UCI, MI_MenschUCI, MI_Fernschach};
+    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_UCI, MI_MenschUCI};
 }

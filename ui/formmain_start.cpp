@@ -19,6 +19,7 @@
 #include "engine/hashtabelle.h"
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
+#include "mail/thrempfangemail.h"
 #include "model/datenordner.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/fen.h"
@@ -266,8 +267,10 @@ void TFormMain::MI_BeendenClick() {
 void TFormMain::Beenden() {
     m_terminiert = true;
     Timer_ZugAuto->stop();
-    // The windows go only after the analysis thread and its workers have ended.
+    // The windows go only after the analysis thread and its workers, and any mail poll, have
+    // ended.
     AnalyseEndeAbwarten(5000);
+    TThrEmpfangeMail::alleBeendet(5000);
     QCoreApplication::quit();
 }
 

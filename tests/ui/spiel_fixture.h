@@ -32,18 +32,22 @@
 
 namespace spiel_test {
 
-// Answers every box with Ok (or the answer given) and records its text; a hook may act first
+// Answers every box with Ok or Yes (No when asked to) and records its text; a hook may act first
 // (a test answering a dialog of its own).
 class AntwortBox : public MeldungsBox {
 public:
     BoxAntwort Zeige(BoxArt, BoxKnoepfe knoepfe, const QString& text) override {
         texte << text;
+        if (knoepfe == BoxKnoepfe::JaNein && antwortNein) {
+            return BoxAntwort::Nein;
+        }
         if (knoepfe == BoxKnoepfe::JaAbbruch || knoepfe == BoxKnoepfe::JaNein) {
             return BoxAntwort::Ja;
         }
         return BoxAntwort::Ok;
     }
     QStringList texte;
+    bool antwortNein = false;  // a Yes/No question is answered No
 };
 
 // The display square of a square name ("e2") in the orientation.

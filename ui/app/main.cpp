@@ -6,6 +6,7 @@
 #include "ui/frmlg.h"
 #include "ui/programm.h"
 #include "ui/qtmeldungsbox.h"
+#include "ui/qtsanduhr.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
 
     QtMeldungsBox boxen;
     setMeldungsBox(&boxen);
+    QtSanduhr sanduhr;
+    setSanduhrSink(&sanduhr);
     QString fehler;
     if (!setupDataFolder(&fehler)) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, fehler);
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
             ergebnis = app.exec();
         }
     }
+    setSanduhrSink(nullptr);
     setMeldungsBox(nullptr);
     return ergebnis;
 }
