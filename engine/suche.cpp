@@ -15,6 +15,12 @@ using search_rules::ChildKind;
 
 void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                    int epFeld, int vorzugIndex) {
+    rebuildOccupancy();
+    searchNode(seite, ply, druck, sinnlos, wert, patt, illegal, epFeld, vorzugIndex);
+}
+
+void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
+                        int epFeld, int vorzugIndex) {
     const int p = ply + 1;
     if (ply == 0 && (MaxTiefe < 1 || MaxTiefe > MaxHalbzuege)) {
         throw std::out_of_range("TTiefe.Suche: depth " + std::to_string(MaxTiefe));
@@ -58,7 +64,7 @@ void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bo
     const int erste = AnzahlZuege;
     bool koenigSchlagbar = false;
     bool keinAusweg = false;
-    GeneriereZuege(seite, p, vorzugIndex, epFeld, !nurSchlagen, koenigSchlagbar, keinAusweg);
+    generateMoves(seite, p, vorzugIndex, epFeld, !nurSchlagen, koenigSchlagbar, keinAusweg);
     const int ende = AnzahlZuege;
 
     int best;
@@ -77,7 +83,7 @@ void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bo
         illegal = true;
     } else {
         bool bedroht = false;
-        if (!nurSchlagen && (p <= MaxTiefe - 3 || p <= 3) && PruefeBedrohung(seite, erste, vorzugIndex) > 0) {
+        if (!nurSchlagen && (p <= MaxTiefe - 3 || p <= 3) && threatTest(seite, erste, vorzugIndex) > 0) {
             Zeile[p].Marken |= MK_BEDROHT;
             bedroht = true;
         }
@@ -136,8 +142,8 @@ void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bo
             bool kindIllegal = false;
             if (nurSchlagen) {
                 if (zug.Wert - 1 > best) {
-                    antwort = GegnerMaxWert(nach);
-                    if (antwort > 0 && FeldAngegriffen(!seite, seite ? KoenigOben : KoenigUnten)) {
+                    antwort = exchangeGain(nach, occupied());
+                    if (antwort > 0 && isAttacked(!seite, seite ? KoenigOben : KoenigUnten, occupancy)) {
                         antwort = 0;
                         zug.Wert = 0;
                     }
@@ -150,7 +156,7 @@ void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bo
                     ++Statistik[p][SZ_ABBRUCH];
                 }
                 bool kindSinnlos = false;
-                Suche(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i);
+                searchNode(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i);
                 if (kindSinnlos) {
                     Zeile[p].Marken |= MK_SINNLOS;
                     // Keep only the captures and checks that follow this move.

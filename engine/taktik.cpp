@@ -48,7 +48,7 @@ int TTiefe::groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleins
         if (std::abs(Stellung[ziel]) + schildBetrag <= gefahr) {
             break;
         }
-        int g = GegnerMaxWert(ziel);
+        int g = exchangeGain(ziel, occupied());
         if (ziel == nach) {
             g -= std::abs(geschlagen);
         }
@@ -61,6 +61,11 @@ int TTiefe::groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleins
 }
 
 int TTiefe::PruefeBedrohung(bool seite, int ersterIndex, int vorzugIndex) {
+    rebuildOccupancy();
+    return threatTest(seite, ersterIndex, vorzugIndex);
+}
+
+int TTiefe::threatTest(bool seite, int ersterIndex, int vorzugIndex) {
     const int ende = AnzahlZuege;
     int sichere = 0;
     int kleinsteGefahr = 5400;
@@ -70,7 +75,7 @@ int TTiefe::PruefeBedrohung(bool seite, int ersterIndex, int vorzugIndex) {
         const int geschlagen = Stellung[nach];
         ZugAusfuehren(i);
         bool koenigSchlagbar = false;
-        GeneriereZuege(!seite, MaxTiefe - 1, vorzugIndex, 0, false, koenigSchlagbar, keinAusweg);
+        generateMoves(!seite, MaxTiefe - 1, vorzugIndex, 0, false, koenigSchlagbar, keinAusweg);
         const bool uebersprungen = koenigSchlagbar || keinAusweg;
         int gefahr = 0;
         if (!uebersprungen) {

@@ -72,6 +72,11 @@ private:
     // move's own to-square), exact when below 600 or below kleinsteGefahr.
     int groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleinsteGefahr) const;
 
+    // Suche and PruefeBedrohung on the kept occupancy.
+    void searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
+                    int epFeld, int vorzugIndex);
+    int threatTest(bool seite, int ersterIndex, int vorzugIndex);
+
     int hashNachschlagen(HashEintrag& schluessel, int distanz);
     void hashSpeichern(HashEintrag& schluessel, int distanz, int wert);
 };

@@ -1,30 +1,51 @@
 // The square attack test and the static exchange evaluation.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "model/board_detail.h"
 #include "model/tiefe_brett.h"
 
 using board_detail::inShield;
+using board_detail::lowestSquare;
+using board_detail::nearestBit;
 using board_detail::pawnShieldWeight;
+using board_detail::squareTables;
 
 bool TTiefeBrett::FeldAngegriffen(bool seite, int feld) const {
+    return isAttacked(seite, feld, occupancyOfBoard());
+}
+
+int TTiefeBrett::GegnerMaxWert(int feld) const {
+    const std::array<uint64_t, 2> belegung = occupancyOfBoard();
+    return exchangeGain(feld, belegung[0] | belegung[1]);
+}
+
+// Each line direction is looked at up to its first occupied square (none: the frame); only a
+// piece of the side there can attack.
+bool TTiefeBrett::isAttacked(bool seite, int feld, const std::array<uint64_t, 2>& belegung) const {
     if (!istBrettFeld(feld)) {
         return false;
     }
     const int sign = seite ? 1 : -1;
+    const uint64_t besetzt = belegung[0] | belegung[1];
+    const uint64_t eigene = belegung[seite ? 0 : 1];
+    const int b = board_detail::bitOfSquare(feld);
+    // Unrolled, so that each direction's step and scan order are constants.
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
-        const int d = gc_AlleRichtungen[j];
-        int s = feld + d;
-        while (Stellung[s] == LEER) {
-            s += d;
-        }
-        const int code = Stellung[s];
-        if (code == RAND || (code > 0) != seite) {
+        const uint64_t belegt = squareTables.ray[b][j] & besetzt;
+        if (belegt == 0) {
             continue;
         }
-        switch (code * sign) {
+        const uint64_t naechstes = nearestBit(belegt, j);
+        if ((naechstes & eigene) == 0) {
+            continue;
+        }
+        const int d = gc_AlleRichtungen[j];
+        const int s = lowestSquare(naechstes);
+        switch (Stellung[s] * sign) {
             case DAME:
                 return true;
             case TURM:
@@ -52,8 +73,8 @@ bool TTiefeBrett::FeldAngegriffen(bool seite, int feld) const {
                 break;
         }
     }
-    for (int k = 8; k < 16; ++k) {
-        if (Stellung[feld + gc_AlleRichtungen[k]] == sign * SPRINGER) {
+    for (uint64_t m = squareTables.knight[b] & eigene; m != 0; m &= m - 1) {
+        if (Stellung[lowestSquare(m)] == sign * SPRINGER) {
             return true;
         }
     }
@@ -103,7 +124,7 @@ struct Exchange {
 
 }  // namespace
 
-int TTiefeBrett::GegnerMaxWert(int feld) const {
+int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
     if (!istBrettFeld(feld)) {
         return 0;
     }
@@ -116,16 +137,18 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
     int correction = 0;
 
     Exchange ex;
+    const int b = board_detail::bitOfSquare(feld);
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
         const int d = gc_AlleRichtungen[j];
         const bool diagonal = j >= 4;
         const int start = ex.entries;
-        int s = feld + d;
-        while (Stellung[s] == LEER) {
-            s += d;
-        }
-        bool first = s == feld + d;
-        for (;;) {
+        // The occupied squares of the line in order of distance; past the last one the frame.
+        for (uint64_t belegt = squareTables.ray[b][j] & besetzt; belegt != 0;) {
+            const uint64_t naechstes = nearestBit(belegt, j);
+            belegt &= ~naechstes;
+            const int s = lowestSquare(naechstes);
+            const bool first = s == feld + d;
             const int code = Stellung[s];
             bool recorded = false;
             switch (std::abs(code)) {
@@ -153,22 +176,18 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
                     }
                     break;
                 default:
-                    break;  // the frame, a knight, or a piece that does not bear on the square
+                    break;  // a knight, or a piece that does not bear on the square
             }
             if (!recorded) {
                 break;
             }
             ex.codes[ex.entries++] = static_cast<int16_t>(code);
-            first = false;
-            s += d;
-            while (Stellung[s] == LEER) {
-                s += d;
-            }
         }
         ex.closeGroup(start);
     }
-    for (int k = 8; k < 16; ++k) {
-        const int code = Stellung[feld + gc_AlleRichtungen[k]];
+    // Knights in increasing square order, as the knight steps are listed.
+    for (uint64_t m = squareTables.knight[b] & besetzt; m != 0; m &= m - 1) {
+        const int code = Stellung[lowestSquare(m)];
         if (std::abs(code) == SPRINGER) {
             const int start = ex.entries;
             ex.codes[ex.entries++] = static_cast<int16_t>(code);

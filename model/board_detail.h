@@ -2,8 +2,11 @@
 // Small helpers shared by the board engine's source files.
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "model/bewertungsgewichte.h"
+#include "model/declsch.h"
 
 namespace board_detail {
 
@@ -20,6 +23,79 @@ inline bool inShield(const std::array<int, 7>& schild, int feld) {
         }
     }
     return false;
+}
+
+// The 64 playable squares as the bits 0 .. 63 of a mask, in increasing square order, so the
+// lowest bit of a mask is its smallest square.
+constexpr int squareOfBit(int bit) {
+    return 21 + bit / 8 * 10 + bit % 8;
+}
+
+struct SquareTables {
+    std::array<uint64_t, 122> bit{};                // mask of square k - 1; 0 for the frame
+    std::array<std::array<uint64_t, 8>, 64> ray{};  // squares beyond a square, per line direction
+    std::array<uint64_t, 64> knight{};              // squares a knight step away
+    std::array<uint64_t, 64> king{};                // squares a king step away
+    // The two squares a pawn of the top side ([0], moving towards higher squares) or of the
+    // bottom side ([1]) captures on.
+    std::array<std::array<uint64_t, 64>, 2> pawnCapture{};
+};
+
+constexpr SquareTables makeSquareTables() {
+    SquareTables t;
+    for (int b = 0; b < 64; ++b) {
+        t.bit[squareOfBit(b) + 1] = uint64_t{1} << b;
+    }
+    for (int b = 0; b < 64; ++b) {
+        const int feld = squareOfBit(b);
+        for (int j = 0; j < 8; ++j) {
+            t.king[b] |= t.bit[feld + gc_AlleRichtungen[j] + 1];
+            for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
+                t.ray[b][j] |= t.bit[s + 1];
+            }
+        }
+        for (int k = 8; k < 16; ++k) {
+            const int s = feld + gc_AlleRichtungen[k];
+            if (s >= -1 && s <= 120) {
+                t.knight[b] |= t.bit[s + 1];
+            }
+        }
+        t.pawnCapture[0][b] = t.bit[feld + 9 + 1] | t.bit[feld + 11 + 1];
+        t.pawnCapture[1][b] = t.bit[feld - 9 + 1] | t.bit[feld - 11 + 1];
+    }
+    return t;
+}
+
+inline constexpr SquareTables squareTables = makeSquareTables();
+
+// The mask of a square of Stellung; 0 for a square of the frame.
+inline uint64_t squareBit(int feld) {
+    return squareTables.bit[feld + 1];
+}
+
+// The bit number of a playable square.
+inline int bitOfSquare(int feld) {
+    return std::countr_zero(squareTables.bit[feld + 1]);
+}
+
+// The square of a mask's lowest bit.
+inline int lowestSquare(uint64_t maske) {
+    return squareOfBit(std::countr_zero(maske));
+}
+
+// The highest bit of a mask that is not 0.
+inline uint64_t highestBit(uint64_t maske) {
+    return uint64_t{1} << (63 - std::countl_zero(maske));
+}
+
+// The bit of the mask's square nearest to a square whose ray in line direction j the mask lies
+// on: walking in a direction of increasing square numbers meets the lowest bit first.
+inline uint64_t nearestBit(uint64_t maske, int j) {
+    return gc_AlleRichtungen[j] > 0 ? maske & (0 - maske) : highestBit(maske);
+}
+
+inline int nearestSquare(uint64_t maske, int j) {
+    return lowestSquare(nearestBit(maske, j));
 }
 
 }  // namespace board_detail

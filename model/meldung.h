@@ -49,4 +49,6 @@ private:
     Impl& impl() const;
 };
 
-inline void TraceEintrag(const QString& text) { TraceLog::instanz().eintrag(text); }
+inline void TraceEintrag(const QString& text) {
+    TraceLog::instanz().eintrag(text);
+}

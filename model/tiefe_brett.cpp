@@ -15,6 +15,21 @@ constexpr int vorzeichen(int code) {
 
 }  // namespace
 
+void TTiefeBrett::rebuildOccupancy() {
+    occupancy = occupancyOfBoard();
+}
+
+std::array<uint64_t, 2> TTiefeBrett::occupancyOfBoard() const {
+    std::array<uint64_t, 2> belegung{};
+    for (int b = 0; b < 64; ++b) {
+        const int code = Stellung[board_detail::squareOfBit(b)];
+        belegung[0] |= code > 0 ? uint64_t{1} << b : 0;
+        belegung[1] |= code < 0 ? uint64_t{1} << b : 0;
+    }
+    return belegung;
+}
+
+// Every write to Stellung is followed by the same change of the occupancy.
 void TTiefeBrett::ZugAusfuehren(int index) {
     const ZugEintrag& zug = Zuege[index];
     const int von = zug.Von;
@@ -27,29 +42,29 @@ void TTiefeBrett::ZugAusfuehren(int index) {
     }
     Stellung[nach] = stueck;
     Stellung[von] = LEER;
+    setOccupancy(nach, stueck);
+    setOccupancy(von, LEER);
     const uint16_t status = zug.Status;
     if (status == 0) {
         return;
     }
     if (status & ST_WANDLUNG) {
         Stellung[nach] = vorzeichen(Stellung[nach]) * DAME;
+        setOccupancy(nach, Stellung[nach]);
     }
     if (status & ST_ROCHADE) {
         const int ecke = von > 90 ? 91 : 21;
-        if (nach < von) {
-            Stellung[nach + 1] = Stellung[ecke];
-            Stellung[ecke] = LEER;
-        } else {
-            Stellung[nach - 1] = Stellung[ecke + 7];
-            Stellung[ecke + 7] = LEER;
-        }
+        const int turmVon = nach < von ? ecke : ecke + 7;
+        const int turmNach = nach < von ? nach + 1 : nach - 1;
+        Stellung[turmNach] = Stellung[turmVon];
+        Stellung[turmVon] = LEER;
+        setOccupancy(turmNach, Stellung[turmNach]);
+        setOccupancy(turmVon, LEER);
     }
     if (status & ST_EN_PASSANT) {
-        if (Stellung[nach] < 0) {
-            Stellung[nach + 10] = LEER;
-        } else {
-            Stellung[nach - 10] = LEER;
-        }
+        const int bauer = Stellung[nach] < 0 ? nach + 10 : nach - 10;
+        Stellung[bauer] = LEER;
+        setOccupancy(bauer, LEER);
     }
 }
 
@@ -65,29 +80,29 @@ void TTiefeBrett::ZugZuruecknehmen(int index, int geschlagen) {
     }
     Stellung[von] = stueck;
     Stellung[nach] = geschlagen;
+    setOccupancy(von, stueck);
+    setOccupancy(nach, geschlagen);
     const uint16_t status = zug.Status;
     if (status == 0) {
         return;
     }
     if (status & ST_WANDLUNG) {
         Stellung[von] = vorzeichen(Stellung[von]) * BAUER;
+        setOccupancy(von, Stellung[von]);
     }
     if (status & ST_ROCHADE) {
         const int grundreihe = von > 90 ? 90 : 20;
-        if (nach < von) {
-            Stellung[grundreihe + 1] = Stellung[nach + 1];
-            Stellung[nach + 1] = LEER;
-        } else {
-            Stellung[grundreihe + 8] = Stellung[nach - 1];
-            Stellung[nach - 1] = LEER;
-        }
+        const int turmVon = nach < von ? nach + 1 : nach - 1;
+        const int turmNach = nach < von ? grundreihe + 1 : grundreihe + 8;
+        Stellung[turmNach] = Stellung[turmVon];
+        Stellung[turmVon] = LEER;
+        setOccupancy(turmNach, Stellung[turmNach]);
+        setOccupancy(turmVon, LEER);
     }
     if (status & ST_EN_PASSANT) {
-        if (Stellung[von] < 0) {
-            Stellung[nach + 10] = BAUER;
-        } else {
-            Stellung[nach - 10] = -BAUER;
-        }
+        const int bauer = Stellung[von] < 0 ? nach + 10 : nach - 10;
+        Stellung[bauer] = Stellung[von] < 0 ? BAUER : -BAUER;
+        setOccupancy(bauer, Stellung[bauer]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/board_detail.h"
 #include "model/declsch.h"
 
 // Deepest ply of a search line (plies are counted from 1 at the root).
@@ -84,6 +85,23 @@ public:
     // an empty square the bottom side is the capturing side.
     int GegnerMaxWert(int feld) const;
 
+protected:
+    // The squares that hold a piece of the top side ([0], positive codes) and of the bottom side
+    // ([1]) as masks of board_detail, kept by making and taking back moves. Users fill Stellung
+    // directly, so every public entry that relies on them rebuilds them first.
+    std::array<uint64_t, 2> occupancy{};
+    void rebuildOccupancy();
+    uint64_t occupied() const { return occupancy[0] | occupancy[1]; }
+    // The occupancy of Stellung as it stands.
+    std::array<uint64_t, 2> occupancyOfBoard() const;
+
+    // GeneriereZuege, FeldAngegriffen and GegnerMaxWert on the kept occupancy (`besetzt`: all
+    // occupied squares).
+    void generateMoves(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
+                       bool& KoenigSchlagbar, bool& KeinAusweg);
+    bool isAttacked(bool seite, int feld, const std::array<uint64_t, 2>& belegung) const;
+    int exchangeGain(int feld, uint64_t besetzt) const;
+
 private:
     // State of one generation call, shared by its routines.
     static constexpr int MaxEvasions = 36;  // 27 line squares, 8 knight squares, the end mark
@@ -113,6 +131,12 @@ private:
     void ZuegeSpringer(int feld);
     void ZuegeKoenig(int feld);
     void ZuegeRochade(int turmFeld);
+    // Follows a write of `code` to the square.
+    void setOccupancy(int feld, int code) {
+        const uint64_t bit = board_detail::squareBit(feld);
+        occupancy[0] = (occupancy[0] & ~bit) | (code > 0 ? bit : 0);
+        occupancy[1] = (occupancy[1] & ~bit) | (code < 0 ? bit : 0);
+    }
     void SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
                            std::array<int, 7>& schild) const;
 };

@@ -2,6 +2,7 @@
 // pins and king steps along a checking line are left to the search.
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,12 @@ using board_detail::pawnShieldWeight;
 
 void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
                                  bool& KoenigSchlagbar, bool& KeinAusweg) {
+    rebuildOccupancy();
+    generateMoves(seite, ply, vorzugIndex, epFeld, alleZuege, KoenigSchlagbar, KeinAusweg);
+}
+
+void TTiefeBrett::generateMoves(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
+                                bool& KoenigSchlagbar, bool& KeinAusweg) {
     KoenigSchlagbar = false;
     KeinAusweg = false;
     if (ply < 0 || ply > MaxHalbzuege) {
@@ -37,7 +44,7 @@ void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFel
     genQuietCount = 0;
     genNoEscape = false;
 
-    if (FeldAngegriffen(seite, genEnemyKing)) {
+    if (isAttacked(seite, genEnemyKing, occupancy)) {
         KoenigSchlagbar = true;
         return;
     }
@@ -54,16 +61,9 @@ void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFel
         ZuegeEnPassant(epFeld);
     }
 
-    // The squares of the side's pieces in increasing order, collected without a branch per
-    // square: own pieces are positive after the sign, everything else is below a pawn.
-    std::array<int, 79> felder;
-    int anzahl = 0;
-    for (int feld = 21; feld <= 98; ++feld) {
-        felder[anzahl] = feld;
-        anzahl += Stellung[feld] * genSign >= BAUER ? 1 : 0;
-    }
-    for (int k = 0; k < anzahl; ++k) {
-        const int feld = felder[k];
+    // The side's pieces in increasing square order.
+    for (uint64_t eigene = occupancy[seite ? 0 : 1]; eigene != 0; eigene &= eigene - 1) {
+        const int feld = board_detail::lowestSquare(eigene);
         switch (Stellung[feld] * genSign) {
             case BAUER:
                 ZuegeBauer(feld);
@@ -108,7 +108,7 @@ void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
     if (genInCheck && (genAllMoves || genNoEscape || Stellung[nach] != LEER)) {
         bool antwort;
         if (von == genOwnKing) {
-            antwort = !FeldAngegriffen(!genSide, nach);
+            antwort = !isAttacked(!genSide, nach, occupancy);
         } else {
             antwort = false;
             for (int i = 0; genEvasions[i] != 0; ++i) {
@@ -183,7 +183,7 @@ bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
     const int ziel = Stellung[nach];
     Stellung[nach] = (status & ST_WANDLUNG) ? genSign * DAME : stueck;
     Stellung[von] = LEER;
-    // Castling moves the rook too: the whole attack test.
+    // Castling moves the rook too: the whole attack test, on the board as it stands now.
     const bool schach =
         (status & ST_ROCHADE) ? FeldAngegriffen(genSide, genEnemyKing) : SchachNachZug(von, nach);
     Stellung[von] = stueck;
@@ -300,61 +300,52 @@ void TTiefeBrett::ZuegeEnPassant(int epFeld) {
     }
 }
 
-void TTiefeBrett::ZuegeBauer(int feld) {
-    const int richtung = genSide ? 10 : -10;
-    const int reihe = feld / 10;
+namespace {
+
+// What a pawn's row gives its moves: the base value, the status and whether it may double step.
+struct PawnRow {
     int basis = 0;
     uint16_t status = 0;
     bool doppelschritt = false;
-    if (genSide) {
-        switch (reihe) {
-            case 3:
-                doppelschritt = true;
-                break;
-            case 6:
-                basis = 100;
-                break;
-            case 7:
-                basis = 200;
-                break;
-            case 8:
-                basis = 4801;
-                status = ST_WANDLUNG;
-                break;
-            default:
-                break;
-        }
-    } else {
-        switch (reihe) {
-            case 8:
-                doppelschritt = true;
-                break;
-            case 5:
-                basis = 100;
-                break;
-            case 4:
-                basis = 200;
-                break;
-            case 3:
-                basis = 4801;
-                status = ST_WANDLUNG;
-                break;
-            default:
-                break;
-        }
-    }
-    if (genPly > 2) {
-        basis /= 2;
-    }
-    if (Stellung[feld + richtung] == LEER && (status != 0 || ruhigeZuegeNoetig())) {
+};
+
+// By side (0: top, moving towards higher rows; 1: bottom) and row.
+constexpr std::array<std::array<PawnRow, 10>, 2> pawnRows = [] {
+    std::array<std::array<PawnRow, 10>, 2> t{};
+    t[0][3].doppelschritt = true;
+    t[0][6].basis = 100;
+    t[0][7].basis = 200;
+    t[0][8] = {4801, ST_WANDLUNG, false};
+    t[1][8].doppelschritt = true;
+    t[1][5].basis = 100;
+    t[1][4].basis = 200;
+    t[1][3] = {4801, ST_WANDLUNG, false};
+    return t;
+}();
+
+}  // namespace
+
+void TTiefeBrett::ZuegeBauer(int feld) {
+    const int richtung = genSide ? 10 : -10;
+    const PawnRow& reihe = pawnRows[genSide ? 0 : 1][feld / 10];
+    const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
+    const uint16_t status = reihe.status;
+    if ((status != 0 || ruhigeZuegeNoetig()) && Stellung[feld + richtung] == LEER) {
         ZugHinzufuegen(feld, feld + richtung, basis, status);
-        if (doppelschritt && Stellung[feld + 2 * richtung] == LEER && ruhigeZuegeNoetig()) {
+        if (reihe.doppelschritt && Stellung[feld + 2 * richtung] == LEER && ruhigeZuegeNoetig()) {
             ZugHinzufuegen(feld, feld + 2 * richtung, 0, status);
         }
     }
-    for (int nach : {feld + richtung + 1, feld + richtung - 1}) {
+    // Captures towards S + direction + 1, then S + direction - 1: the higher square first.
+    uint64_t ziele =
+        board_detail::squareTables.pawnCapture[genSide ? 0 : 1][board_detail::bitOfSquare(feld)] &
+        occupancy[genSide ? 1 : 0];
+    while (ziele != 0) {
+        const uint64_t bit = board_detail::highestBit(ziele);
+        ziele &= ~bit;
+        const int nach = board_detail::lowestSquare(bit);
         const int ziel = Stellung[nach];
-        if (ziel == LEER || ziel == RAND || (ziel > 0) == genSide) {
+        if (ziel == RAND) {
             continue;
         }
         int wert = std::abs(ziel) + basis;
@@ -367,18 +358,24 @@ void TTiefeBrett::ZuegeBauer(int feld) {
 }
 
 void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
+    const std::array<uint64_t, 8>& strahlen = board_detail::squareTables.ray[board_detail::bitOfSquare(feld)];
+    const uint64_t gegner = occupancy[genSide ? 1 : 0];
     for (int i = erste; i <= letzte; ++i) {
-        const int d = gc_Richtungen[i];
-        int s = feld + d;
+        int s;
         if (ruhigeZuegeNoetig()) {
+            const int d = gc_Richtungen[i];
+            s = feld + d;
             while (Stellung[s] == LEER) {
                 ZugHinzufuegen(feld, s, 0, 0);
                 s += d;
             }
         } else {
-            while (Stellung[s] == LEER) {
-                s += d;
+            // Only the first piece of the line matters, when it is an opposing one.
+            const uint64_t belegt = strahlen[i] & occupied();
+            if (belegt == 0 || (board_detail::nearestBit(belegt, i) & gegner) == 0) {
+                continue;
             }
+            s = board_detail::nearestSquare(belegt, i);
         }
         const int ziel = Stellung[s];
         if (ziel != RAND && (ziel > 0) != genSide) {
@@ -388,6 +385,19 @@ void TTiefeBrett::ZuegeLinie(int feld, int erste, int letzte) {
 }
 
 void TTiefeBrett::ZuegeSpringer(int feld) {
+    if (!ruhigeZuegeNoetig()) {
+        // Captures only, which stay so: the opposing pieces in step order, that is by square.
+        for (uint64_t ziele = board_detail::squareTables.knight[board_detail::bitOfSquare(feld)] &
+                              occupancy[genSide ? 1 : 0];
+             ziele != 0; ziele &= ziele - 1) {
+            const int s = board_detail::lowestSquare(ziele);
+            const int ziel = Stellung[s];
+            if (ziel != RAND) {
+                ZugHinzufuegen(feld, s, std::abs(ziel), 0);
+            }
+        }
+        return;
+    }
     for (int schritt : gc_SpringerSchritte) {
         const int s = feld + schritt;
         const int ziel = Stellung[s];
@@ -402,6 +412,10 @@ void TTiefeBrett::ZuegeSpringer(int feld) {
 }
 
 void TTiefeBrett::ZuegeKoenig(int feld) {
+    if (!ruhigeZuegeNoetig() && (board_detail::squareTables.king[board_detail::bitOfSquare(feld)] &
+                                 occupancy[genSide ? 1 : 0]) == 0) {
+        return;  // nothing to capture
+    }
     for (int schritt : gc_Richtungen) {
         const int s = feld + schritt;
         const int ziel = Stellung[s];
@@ -449,7 +463,7 @@ void TTiefeBrett::ZuegeRochade(int turmFeld) {
     if (WeissUnten ? (koenig != 25 && koenig != 95) : (koenig != 24 && koenig != 94)) {
         return;
     }
-    if (FeldAngegriffen(!genSide, koenig - d) || FeldAngegriffen(!genSide, koenig - 2 * d)) {
+    if (isAttacked(!genSide, koenig - d, occupancy) || isAttacked(!genSide, koenig - 2 * d, occupancy)) {
         return;
     }
     const int turm = Stellung[turmFeld];

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "board_test_support.h"
 #include "model/bewertungsgewichte.h"
 #include "model/tiefe_brett.h"
@@ -62,6 +65,66 @@ TEST(ZugAusfuehren, MakeAndTakeBackRestoreEveryGeneratedMove) {
                 EXPECT_EQ(t->KoenigUnten, unten);
             }
         }
+    }
+}
+
+namespace {
+
+// The engine's occupancy masks, kept by making and taking back moves, checked against the board.
+class OccupancyProbe : public TTiefeBrett {
+public:
+    bool occupancyMatchesBoard() {
+        const auto kept = occupancy;
+        rebuildOccupancy();
+        const bool same = kept == occupancy;
+        occupancy = kept;
+        return same;
+    }
+
+    // Walks every generated line to the depth on the kept masks alone, as the search does.
+    void walk(bool seite, int ply, int tiefe, int vorzug, int ep, const char* fen) {
+        const int erste = AnzahlZuege;
+        bool koenigSchlagbar = false;
+        bool keinAusweg = false;
+        generateMoves(seite, ply, vorzug, ep, true, koenigSchlagbar, keinAusweg);
+        const int ende = AnzahlZuege;
+        for (int i = erste; i < ende; ++i) {
+            const int von = Zuege[i].Von;
+            const int nach = Zuege[i].Nach;
+            const int geschlagen = Stellung[nach];
+            ZugAusfuehren(i);
+            ASSERT_TRUE(occupancyMatchesBoard()) << fen << " after " << von << "-" << nach;
+            if (ply < tiefe) {
+                const int kindEp = std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20 ? nach : 0;
+                walk(!seite, ply + 1, tiefe, i, kindEp, fen);
+                AnzahlZuege = ende;
+            }
+            ZugZuruecknehmen(i, geschlagen);
+            ASSERT_TRUE(occupancyMatchesBoard()) << fen << " back " << von << "-" << nach;
+        }
+        AnzahlZuege = erste;
+    }
+};
+
+}  // namespace
+
+TEST(ZugAusfuehren, KeepsTheOccupancyOfEveryLine) {
+    CastlingRights rechte(true, true, true, true);
+    for (const Position& p : kPositions) {
+        auto t = std::make_unique<OccupancyProbe>();
+        t->Stellung = fromFen(p.fen, p.weissUnten);
+        t->WeissUnten = p.weissUnten;
+        t->MaxTiefe = 4;
+        findKings(*t);
+        t->Zuege[-1].Status = 0;
+        bool koenigSchlagbar = false;
+        bool keinAusweg = false;
+        // The public generator takes the board as it stands.
+        t->GeneriereZuege(p.obenAmZug, 1, -1, 0, true, koenigSchlagbar, keinAusweg);
+        t->AnzahlZuege = 0;
+        ASSERT_TRUE(t->occupancyMatchesBoard()) << p.fen;
+        t->walk(p.obenAmZug, 1, 3, -1, p.ep ? square(p.ep, p.weissUnten) : 0, p.fen);
+        EXPECT_EQ(t->Stellung, fromFen(p.fen, p.weissUnten)) << p.fen;
     }
 }
 
