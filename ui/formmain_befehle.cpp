@@ -224,6 +224,8 @@ void TFormMain::BefehleVerbinden() {
         {MI_Figurentausch, &TFormMain::MI_FigurentauschClick},
         {Spielladenschnell1, &TFormMain::Spielladenschnell1Click},
         {SpielspeichernschnellS1, &TFormMain::SpielspeichernschnellS1Click},
+        {MI_UCI, &TFormMain::PMI_UCIClick},
+        {MI_MenschUCI, &TFormMain::PMI_MenschUCIClick},
     };
     for (const auto& [a, handler] : befehle) {
         // The check marks are set by the handlers themselves.
@@ -249,5 +251,5 @@ void TFormMain::BefehleVerbinden() {
 
 std::vector<QAction*> TFormMain::SpaetereBefehle() const {
     // Their windows are not there yet.
-    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_UCI, MI_MenschUCI, MI_Fernschach};
+    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_Fernschach};
 }

@@ -1,5 +1,5 @@
 // Stand-ins for the routines that later work builds: the history navigation, the keyboard
-// shortcuts, the colour swap, loading and saving games and the UCI dialog. They keep their final
+// shortcuts, the colour swap, loading and saving games. They keep their final
 // interfaces; most only leave a trace line.
 
 #include <QKeyEvent>
@@ -24,8 +24,4 @@ void TFormMain::Spielladen() {
 
 void TFormMain::Spielspeichern() {
     TraceEintrag("Spielspeichern");
-}
-
-void TFormMain::PMI_UCIClick() {
-    TraceEintrag("PMI_UCIClick");
 }

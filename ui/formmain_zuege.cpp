@@ -192,8 +192,8 @@ void TFormMain::bewegeFigurMensch() {
 
     switch (PspieltGegen) {
         case Spielmodus::MenschGegenUci:
-            // The move goes to the external engine once the UCI link exists.
             KomponentenSetzen(0);
+            SendeZugAnUCI();
             break;
         case Spielmodus::Fernschach:
             // The move goes to the correspondence window once it exists, with the reply and
