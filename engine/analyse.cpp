@@ -13,19 +13,6 @@
 #include "model/meldung.h"
 #include "model/spielzuege.h"
 
-namespace {
-
-// Whether the side's king stands attacked, on a board of its own.
-bool seiteImSchach(const Stellung& stellung, bool seite, bool weissUnten) {
-    auto brett = std::make_unique<TTiefeBrett>();
-    brett->Stellung = stellung;
-    brett->WeissUnten = weissUnten;
-    TTools::KoenigeSuchen(stellung, brett->KoenigUnten, brett->KoenigOben);
-    return brett->FeldAngegriffen(!seite, seite ? brett->KoenigOben : brett->KoenigUnten);
-}
-
-}  // namespace
-
 AnalyseSettings AnalyseSettings::fromConfig() {
     AnalyseSettings s;
     s.Hash = gv_cfg.Hash;
@@ -206,7 +193,7 @@ void TAnalyse::SortiereZuege(bool seite, bool& keinZug, bool& patt) {
     }
     if (PIdxZuege1 == 0) {
         keinZug = true;
-        patt = !seiteImSchach(Stellung, seite, WeissUnten);
+        patt = !TTools::KoenigImSchach(Stellung, seite);
     }
 }
 

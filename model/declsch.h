@@ -127,12 +127,15 @@ struct gt_Spielinfo {
 
 constexpr std::array<int8_t, 8> gc_Richtungen{1, -1, 10, -10, 9, 11, -9, -11};
 constexpr std::array<int8_t, 8> gc_SpringerSchritte{-21, -19, -12, -8, 8, 12, 19, 21};
-constexpr std::array<int8_t, 16> gc_AlleRichtungen{1,   -1,  10, -10, 9,  11, -9, -11,
-                                                   -21, -19, -12, -8, 8, 12, 19, 21};
+constexpr std::array<int8_t, 16> gc_AlleRichtungen{1,   -1,  10,  -10, 9, 11, -9, -11,
+                                                   -21, -19, -12, -8,  8, 12, 19, 21};
 
 // The start position with white at the bottom.
 Stellung grundstellung();
 inline const Stellung gc_Grundstellung = grundstellung();
+// The start position as a new game sets it up: with black at the bottom kings and queens swap
+// columns.
+Stellung startPosition(bool weissUnten);
 
 // Shared game state, owned by the GUI thread (analysis threads work on copies).
 inline Stellung gv_Stellung;

@@ -2,6 +2,8 @@
 
 #include "model/notation.h"
 
+#include <algorithm>
+
 namespace {
 
 // FEN works in white's view; display squares and codes of a turned board are mirrored.
@@ -116,6 +118,7 @@ int FenLesen(bool weissUnten, bool& untenAmZug, Stellung& stellung, const QStrin
              bool& untenG, bool& obenK, bool& obenG, FenCheck pruefung, int* epFeld) {
     const qsizetype n = fen.size();
     const bool streng = pruefung == FenCheck::Strict;
+    const bool keinRandbauer = pruefung != FenCheck::Lenient;
     auto fehler = [](qsizetype index) { return static_cast<int>(index + 1); };
 
     // Placement, in white's view: the first rank read (rank 8) fills row 2.
@@ -148,7 +151,7 @@ int FenLesen(bool weissUnten, bool& untenAmZug, Stellung& stellung, const QStrin
             if (spalte > 8 || ++zahl > grenze(figur)) {
                 return fehler(p);
             }
-            if (streng && figur == BAUER && (reihe == 2 || reihe == 9)) {
+            if (keinRandbauer && figur == BAUER && (reihe == 2 || reihe == 9)) {
                 return fehler(p);
             }
             weiss[reihe * 10 + spalte] = istWeiss ? -figur : figur;
@@ -201,7 +204,13 @@ int FenLesen(bool weissUnten, bool& untenAmZug, Stellung& stellung, const QStrin
     }
 
     FenRechte buchstaben{false, false, false, false};
-    if (felder > 1 && feldText(1) != u"-") {
+    const auto keineRochade = [&](QStringView feld) {
+        if (streng) {
+            return feld == u"-";
+        }
+        return std::all_of(feld.begin(), feld.end(), [](QChar c) { return c == '-'; });
+    };
+    if (felder > 1 && !keineRochade(feldText(1))) {
         const QStringView rochade = feldText(1);
         for (qsizetype i = 0; i < rochade.size(); ++i) {
             switch (rochade[i].unicode()) {

@@ -13,8 +13,9 @@
 namespace TTools {
 
 enum class FenCheck {
-    Lenient,  // the set-up dialog's import
-    Strict,   // also one king of each side and no pawn on the first or last rank
+    Lenient,  // any placement within the piece limits
+    SetUp,    // also no pawn on the first or last rank (the set-up dialog's import)
+    Strict,   // also one king of each side
 };
 
 // Reads a FEN for the orientation (true = white at the bottom). Returns 0 on success, else the
@@ -23,6 +24,8 @@ enum class FenCheck {
 // the position (its frame is left alone), whether the bottom side is to move, the castling
 // rights (a right needs its king and rook on their starting squares) and, when asked for, the
 // en-passant square (0 unless the field names one behind a pawn that can have made that step).
+// Except in strict reading, a castling field of dashes only ("--", as in hand-written test
+// positions) means no castling.
 int FenLesen(bool weissUnten, bool& untenAmZug, Stellung& stellung, const QString& fen, bool& untenK,
              bool& untenG, bool& obenK, bool& obenG, FenCheck pruefung = FenCheck::Lenient,
              int* epFeld = nullptr);

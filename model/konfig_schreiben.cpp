@@ -1,7 +1,7 @@
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
+#include "model/datenordner.h"
 #include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
@@ -179,23 +179,6 @@ QStringList konfigZeilen(const gt_cfg_type& c) {
     return z;
 }
 
-// Writes unbuffered: QSaveFile::commit would rename a file whose buffered write failed.
-bool allesGeschrieben(QSaveFile& datei, const QByteArray& inhalt) {
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        return false;
-    }
-    qint64 geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-        if (n <= 0) {
-            return false;
-        }
-        geschrieben += n;
-    }
-    return true;
-}
-
 // The label of a key line, for messages that must not show the value.
 QString labelVon(const QString& zeile) {
     return zeile.section(':', 0, 0).trimmed();
@@ -221,14 +204,7 @@ bool TTools::KonfigSchreiben() {
         inhalt += "\r\n";
     }
 
-    QSaveFile datei(configFilePath());
-    if (!allesGeschrieben(datei, inhalt)) {
-        gv_cfg.Fehlermeldung = datei.errorString();
-        datei.cancelWriting();
-        return false;
-    }
-    if (!datei.commit()) {
-        gv_cfg.Fehlermeldung = datei.errorString();
+    if (!writeFileAtomically(configFilePath(), inhalt, &gv_cfg.Fehlermeldung)) {
         return false;
     }
     gv_cfg.SMTP_Pass = neu.SMTP_Pass;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include "model/tiefe_brett.h"
 
 namespace {
 
@@ -164,6 +167,15 @@ void updateCastlingState(CastlingState& stand, const Stellung& nachher, const Zu
     }
 }
 
+bool KoenigImSchach(const Stellung& stellung, bool seite) {
+    // The engine object is large: one per thread, reused.
+    thread_local const std::unique_ptr<TTiefeBrett> brett = std::make_unique<TTiefeBrett>();
+    brett->Stellung = stellung;
+    KoenigeSuchen(stellung, brett->KoenigUnten, brett->KoenigOben);
+    const int koenig = seite ? brett->KoenigOben : brett->KoenigUnten;
+    return koenig != 0 && brett->FeldAngegriffen(!seite, koenig);
+}
+
 void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool oben, int index) {
     const ZugEintrag zug = zuege[index];
     const int figur = stellung[zug.Von];
@@ -180,7 +192,9 @@ void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool obe
     eintrag.Nach = zug.Nach;
     eintrag.Figur = static_cast<int16_t>(figur);
     eintrag.Geschlagen = static_cast<int16_t>(geschlagen);
-    eintrag.Status = zug.Status;
+    // The list's mark tests a promotion as a queen and misses a check discovered by en passant.
+    eintrag.Status =
+        static_cast<uint16_t>((zug.Status & ~ST_SCHACH) | (KoenigImSchach(stellung, !oben) ? ST_SCHACH : 0));
     eintrag.Unten = oben ? 0 : 1;
     eintrag.WandlungsFigur = (zug.Status & ST_WANDLUNG) ? static_cast<int16_t>(wandlungsFigur) : 0;
     eintrag.Ausgangslage = wert;

@@ -11,6 +11,8 @@ namespace TTools {
 // The first king of the other side than the flag's in gv_Stellung: oben = true gives the bottom
 // king. The square stays as it is when there is none.
 void KoenigSuchen(int& feld, bool oben);
+// Whether the king of the side (true = top) stands attacked in the position; false without one.
+bool KoenigImSchach(const Stellung& stellung, bool seite);
 // Both kings' squares, 0 for a missing king.
 void KoenigeSuchen(const Stellung& stellung, int& unten, int& oben);
 // The number of bottom (-600) and top (600) pawns.
@@ -28,7 +30,8 @@ void ZugSetzen(Stellung& stellung, const Zugliste& zuege, int index);
 void ZugZuruecksetzen(Stellung& stellung, const Zugliste& zuege, int geschlagen, int index);
 
 // Makes the game's move and records it in gv_history at gv_zaehler_history (dropping the moves
-// beyond it), with the evaluation value; updates the castling rights. GUI thread.
+// beyond it), with the evaluation value and the check mark the position after it shows;
+// updates the castling rights. GUI thread.
 void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool oben, int index);
 
 // The average evaluation of the top side's last n recorded moves; 0 when there is none.

@@ -84,13 +84,7 @@ int seitenFeld(const QString& fen) {
 void PgnSpielOhneFenster::StellungNeu(bool grundstellung) {
     if (grundstellung) {
         gv_Figuren_versetzt = false;
-        gv_Stellung = gc_Grundstellung;
-        if (!gv_mensch_hat_weiss) {
-            gv_Stellung[24] = KOENIG;
-            gv_Stellung[25] = DAME;
-            gv_Stellung[94] = -KOENIG;
-            gv_Stellung[95] = -DAME;
-        }
+        gv_Stellung = startPosition(gv_mensch_hat_weiss);
         gv_rochade_posG_offen = gv_rochade_posK_offen = true;
         gv_rochade_negG_offen = gv_rochade_negK_offen = true;
     }
@@ -301,7 +295,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
                 return fehlschlag(QStringLiteral("FEN1 Position: %1").arg(stelle));
             }
             // The side that is not to move cannot be in check.
-            if (kingInCheck(start, weissAmZug)) {
+            if (TTools::KoenigImSchach(start, weissAmZug)) {
                 return fehlschlag(QStringLiteral("FEN1 Position: %1").arg(seitenFeld(fen)));
             }
         }

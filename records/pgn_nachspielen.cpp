@@ -26,11 +26,11 @@ bool passt(const ZugEintrag& zug, int ziel, int figur, int hinweis) {
     return hinweis % 10 == 0 && zug.Von / 10 * 10 == hinweis;
 }
 
+}  // namespace
+
 bool istDoppelschritt(const Stellung& stellung, int von, int nach) {
     return std::abs(stellung[nach]) == BAUER && std::abs(nach - von) == 20;
 }
-
-}  // namespace
 
 namespace TTools {
 
@@ -94,13 +94,6 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
         // The named piece for this one move; the game's move goes back to the queen after it.
         gv_WandlungsFigur = (zug.Status & ST_WANDLUNG) ? wandlung : DAME;
         ZugMerken(gv_Stellung, legal.Zuege, 0, seite, index);
-        // The check mark as the position shows it (the list's mark tests a promotion as a queen).
-        HistoryEintrag& eintrag = gv_history[gv_max_history];
-        if (kingInCheck(gv_Stellung, !seite)) {
-            eintrag.Status |= ST_SCHACH;
-        } else {
-            eintrag.Status &= static_cast<uint16_t>(~ST_SCHACH);
-        }
         ep = istDoppelschritt(gv_Stellung, zug.Von, zug.Nach) ? zug.Nach : 0;
         seite = !seite;
         if (zuegeSeitNummer >= 0) {
@@ -126,14 +119,6 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
 }
 
 }  // namespace TTools
-
-bool kingInCheck(const Stellung& stellung, bool seite) {
-    // The engine object is large: one per thread, reused.
-    thread_local const std::unique_ptr<TTiefeBrett> brett = std::make_unique<TTiefeBrett>();
-    brett->Stellung = stellung;
-    TTools::KoenigeSuchen(stellung, brett->KoenigUnten, brett->KoenigOben);
-    return brett->FeldAngegriffen(!seite, seite ? brett->KoenigOben : brett->KoenigUnten);
-}
 
 EndStellung playRecordedMoves(const Stellung& start, bool obenAmZug, const TTools::CastlingState& rechte,
                               bool weissUnten) {

@@ -21,8 +21,8 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
 
 }  // namespace TTools
 
-// Whether the king of the side (true = top) is attacked in the position.
-bool kingInCheck(const Stellung& stellung, bool seite);
+// The move von -> nach, made in the position, was a pawn's double step.
+bool istDoppelschritt(const Stellung& stellung, int von, int nach);
 
 // The game after all its recorded half-moves (up to a closing entry), played on a copy of the
 // position it starts from; the game itself stays as it is.

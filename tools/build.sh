@@ -9,7 +9,7 @@ mode=${1:-run}
 
 packages=(build-essential cmake git pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libssl-dev libcurl4-openssl-dev libgmime-3.0-dev fonts-dejavu-core python3)
-test_packages=(stockfish pgn-extract tidy xvfb)
+test_packages=(stockfish pgn-extract tidy xvfb dovecot-pop3d python3-aiosmtpd openssl)
 
 install_packages() {
     local wanted=("${packages[@]}")
@@ -40,9 +40,11 @@ test)
     # The engine's threaded tests first under ThreadSanitizer. Qt is not instrumented: its
     # own synchronisation is out of sight, so races inside it are not reported.
     cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TSAN=ON
-    cmake --build build/tsan -j "$jobs" --target tests_engine
+    cmake --build build/tsan -j "$jobs" --target tests_engine tests_mail
     TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
         build/tsan/tests/tests_engine --gtest_filter='Pool.*:ThrAnalyse.*:HashTabelle.*:HtmlSeite.FromAnotherThread*'
+    TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
+        build/tsan/tests/tests_mail --gtest_filter='AbrufThread.*:MailRundreise.*'
     cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON
     cmake --build build/test -j "$jobs"
     # CTest last, so its summary closes the output.

@@ -58,7 +58,8 @@ AnzeigeZustand AnzeigeRegeln(const AnzeigeStand& s) {
         z.MenschMensch = true;
     }
 
-    z.MenschUci = !s.FenStart;
+    // The correspondence window keeps the engine items off while it is open.
+    z.MenschUci = !s.FenStart && modus != Fernschach;
 
     // Stop stays off while the external engine is to move: it has no stop of its own yet.
     z.Stop = s.AutoLauf || (!s.MenschAmZug && modus != Fernschach && modus != MenschGegenUci);

@@ -20,6 +20,7 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/partiekopf.h"
+#include "records/pgn_lesen.h"
 #include "uci/dos_command.h"
 
 class EingabeSperre;
@@ -42,7 +43,7 @@ class TFrmLg;
 class TThrAnalyse;
 struct AnzeigeStand;
 
-class TFormMain : public QMainWindow, public AnalyseEmpfaenger {
+class TFormMain : public QMainWindow, public AnalyseEmpfaenger, public PgnSpiel {
     Q_OBJECT
 public:
     // Builds the window (hidden) and runs FormCreate. argumente: the command line without the
@@ -88,6 +89,8 @@ public:
     void ExecuteEnde(quint64 nummer) override;
     void AnalyseEnde(quint64 nummer) override;
     void AnalyseFehler(const QString& text) override;
+    // A level-3 time-out kept `anzahl` root moves: the progress bar ends there, dark green.
+    void Zeitabbruch(quint64 nummer, int anzahl) override;
     // Makes the analysis thread of a request; the tests put threads of their own here.
     using AnalyseFabrikTyp = std::function<TThrAnalyse*(const AnalyseAuftrag&, AnalyseEmpfaenger*, QObject*)>;
     AnalyseFabrikTyp AnalyseFabrik;
@@ -98,8 +101,9 @@ public:
     void MI_Mensch_faengt_anClick();
     void MI_Computer_faengt_anClick();
     void MI_Egal_wer_anfaengtClick();
-    void StellungNeu(bool grundstellung);
-    void SpielInitialisieren();
+    // The game that the PGN reader and the opening viewer replace.
+    void StellungNeu(bool grundstellung) override;
+    void SpielInitialisieren() override;
     void PartiekopfNeu(bool neutral);
     void BuchSpiegeln();
 
@@ -179,6 +183,8 @@ public:
     // The FEN of gv_Stellung with the bottom side to move.
     QString FenDerStellung() const;
     void MI_MenschMenschClick();
+    // Opens the correspondence window (formfern.cpp).
+    void MI_FernschachClick();
     void Schnappschuss1Click();
     // Commands whose windows are not there yet; kept disabled.
     std::vector<QAction*> SpaetereBefehle() const;
@@ -192,14 +198,30 @@ public:
     // Schedules the loading of the last of the dropped files.
     void DateienFallengelassen(const QList<QUrl>& dateien);
     void MI_FigurentauschClick();
+    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
+    // Label_Mensch.
+    void KlammernPlatzieren();
     void Figurentausch();
     void BrettDrehen();
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
-    void Spielladenschnell1Click();
+    // --- saving and loading games (formmain_partie.cpp)
+    void Spielspeichern1Click();
     void SpielspeichernschnellS1Click();
-    void Spielladen();
+    void Spielladen1Click();
+    void Spielladenschnell1Click();
+    void PMI_LadenClick() { Spielladenschnell1Click(); }
+    void PMI_SpeichernClick() { SpielspeichernschnellS1Click(); }
+    // The tag dialog and the append to vDateinamePartie, on the scheduler's tick.
     void Spielspeichern();
+    // Loads a game of vDateinamePartie, chosen from the game list when the file holds several.
+    void Spielladen();
+    // The quick-save file "Tavrel.pgn" in the data folder.
+    static QString Schnellspeicherdatei();
+
+    // --- the opening viewer (formmain_eroeffnung.cpp)
+    void MI_EroeffnClick();
+    // vPartieliste := one entry per line of the opening book.
+    void EroeffnungslisteErstellen();
 
     // --- the external engine (formmain_uci.cpp)
     void PMI_UCIClick();
@@ -399,6 +421,14 @@ private:
     QAction* aktion(const QString& text, void (TFormMain::*handler)() = nullptr);
 
     void MeldungAnzeigen(bool fehler, bool protokoll, const QString& text);
+
+    // Loading (formmain_partie.cpp).
+    // The confirmation that an unsaved game may go; true when it may.
+    bool LadenBestaetigt(int frageText, const char* frage);
+    // The person is to move but the board holds no legal moves (their calculation was cancelled).
+    bool MenschOhneZuege() const;
+    void GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool drehen);
+    void PartiekopfProtokollieren(const QString& pfad, int gewaehlt, const QString& ergebnisText);
     void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
     void AnalyseThreadFertig(TThrAnalyse* thread);
     void StopAbschliessen();
@@ -437,9 +467,6 @@ private:
     void ZuegeSperren();
     void AutoLaufStarten(bool zurueck);
     void BefehleVerbinden();
-    // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
-    // Label_Mensch.
-    void KlammernPlatzieren();
     void SchachMarkeSetzen(bool oben);
     // The end of the game by mate or stalemate of the side that was to move (ThreadDone's
     // verdict, also the engine's side without a move in the game against the external engine).

@@ -11,7 +11,9 @@
 #include "model/notation.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
+#include "ui/brettregeln.h"
 #include "ui/formbrett.h"
+#include "ui/formfern.h"
 #include "ui/formmain.h"
 #include "ui/formuci.h"
 
@@ -117,6 +119,18 @@ void TFormMain::AnalyseEnde(quint64 nummer) {
 void TFormMain::AnalyseFehler(const QString& text) {
     TraceEintrag(text);
     ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
+}
+
+void TFormMain::Zeitabbruch(quint64 nummer, int anzahl) {
+    if (nummer != vAnalyseNummer || m_analysePartie != vPartieNummer || m_endet || anzahl < 1) {
+        return;
+    }
+    TraceEintrag("Zeitabbruch nach " + QString::number(anzahl));
+    PAnzahlZuegeTiefe1 = anzahl;
+    ProgrBar_Warte->setMaximum(anzahl);
+    QPalette farben = ProgrBar_Warte->palette();
+    farben.setColor(QPalette::Highlight, DelphiFarbe(0x008000));
+    ProgrBar_Warte->setPalette(farben);
 }
 
 void TFormMain::AnalyseThreadFertig(TThrAnalyse* thread) {
@@ -226,8 +240,10 @@ void TFormMain::ThreadDone() {
                     } else {
                         Meldung(false, false, vVorschlagText);
                     }
-                    // In correspondence play the proposal also goes to the opponent once the
-                    // correspondence window exists.
+                    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
+                        OffenesFernfenster()->VorschlagErwartet()) {
+                        OffenesFernfenster()->SendeVorschlag(vVorschlagText);
+                    }
                     vVorschlagText.clear();
                 }
                 KomponentenSetzen(-1);

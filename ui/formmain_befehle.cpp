@@ -15,9 +15,11 @@
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
+#include "ui/formfern.h"
 #include "ui/forminfo.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
+#include "ui/navigationsregeln.h"
 
 void TFormMain::SchwierigkeitWaehlen(int stufe) {
     if (stufe != vSchwierigkeit) {
@@ -129,7 +131,10 @@ void TFormMain::ToolButton_VorschlagClick() {
     if (FormBrett != nullptr) {
         FormBrett->LetztenZugFaerben(gv_Zuege[1].Von, gv_Zuege[1].Nach, 15);
     }
-    // Correspondence play sends the proposal once its window exists.
+    if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
+        OffenesFernfenster()->VorschlagErwartet()) {
+        OffenesFernfenster()->SendeVorschlag(vVorschlagText);
+    }
     vVorschlagText.clear();
     KomponentenSetzen(-1);
 }
@@ -143,9 +148,17 @@ void TFormMain::MI_SetzeFigurenClick() {
 }
 
 QString TFormMain::FenDerStellung() const {
-    return TTools::FenSchreiben(gv_Stellung, gv_mensch_hat_weiss, true, gv_zaehler_history,
+    // The side to move and the move number follow the game, so that the text imports as the
+    // position on the board.
+    const bool obenBegann =
+        gv_max_history >= 0 && !gv_history.empty() ? gv_history[0].Unten == 0 : FobenAmZug;
+    const bool obenAmZug = Navigation::ObenAmZug(gv_history, gv_zaehler_history, obenBegann);
+    return TTools::FenSchreiben(gv_Stellung, gv_mensch_hat_weiss, !obenAmZug, gv_zaehler_history,
                                 gv_rochade_negK_offen, gv_rochade_negG_offen, gv_rochade_posK_offen,
-                                gv_rochade_posG_offen, gv_mensch_hat_weiss);
+                                gv_rochade_posG_offen, obenBegann != gv_mensch_hat_weiss,
+                                gv_zaehler_history == 0
+                                    ? Navigation::StartEPFeld(vPartiekopf.FEN.text(), gv_mensch_hat_weiss)
+                                    : Navigation::EPFeld(gv_Stellung, gv_history, gv_zaehler_history));
 }
 
 void TFormMain::MI_ExpFENinAblageClick() {
@@ -220,10 +233,14 @@ void TFormMain::BefehleVerbinden() {
         {MI_SetzeFiguren, &TFormMain::MI_SetzeFigurenClick},
         {MI_ExpFENinAblage, &TFormMain::MI_ExpFENinAblageClick},
         {MI_MenschMensch, &TFormMain::MI_MenschMenschClick},
+        {MI_Fernschach, &TFormMain::MI_FernschachClick},
         {Schnappschuss1, &TFormMain::Schnappschuss1Click},
         {MI_Figurentausch, &TFormMain::MI_FigurentauschClick},
         {Spielladenschnell1, &TFormMain::Spielladenschnell1Click},
         {SpielspeichernschnellS1, &TFormMain::SpielspeichernschnellS1Click},
+        {Spielladen1, &TFormMain::Spielladen1Click},
+        {Spielspeichern1, &TFormMain::Spielspeichern1Click},
+        {MI_Eroeffn, &TFormMain::MI_EroeffnClick},
         {MI_UCI, &TFormMain::PMI_UCIClick},
         {MI_MenschUCI, &TFormMain::PMI_MenschUCIClick},
     };
@@ -250,6 +267,6 @@ void TFormMain::BefehleVerbinden() {
 }
 
 std::vector<QAction*> TFormMain::SpaetereBefehle() const {
-    // Their windows are not there yet.
-    return {Spielladen1, Spielspeichern1, MI_Eroeffn, MI_Fernschach};
+    // Every command has its window now.
+    return {};
 }

@@ -92,7 +92,7 @@ void TFormMain::ToolButton_ZugZurueckClick() {
         vEPFeld = Navigation::EPFeld(gv_Stellung, gv_history, gv_zaehler_history);
     }
     if (gv_zaehler_history == 0) {
-        vEPFeld = 0;
+        vEPFeld = Navigation::StartEPFeld(vPartiekopf.FEN.text(), gv_mensch_hat_weiss);
         if (!gv_history.empty() && gv_max_history >= 0) {
             FobenAmZug = gv_history[0].Unten == 0;
         }

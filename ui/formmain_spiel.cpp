@@ -97,13 +97,7 @@ void TFormMain::StellungNeu(bool grundstellung) {
     BuchSpiegeln();
     if (grundstellung) {
         gv_Figuren_versetzt = false;
-        gv_Stellung = gc_Grundstellung;
-        if (!gv_mensch_hat_weiss) {
-            gv_Stellung[24] = KOENIG;
-            gv_Stellung[25] = DAME;
-            gv_Stellung[94] = -KOENIG;
-            gv_Stellung[95] = -DAME;
-        }
+        gv_Stellung = startPosition(gv_mensch_hat_weiss);
         gv_rochade_posG_offen = gv_rochade_posK_offen = true;
         gv_rochade_negG_offen = gv_rochade_negK_offen = true;
         v_roch_posG_offen_vorh = v_roch_posK_offen_vorh = true;

@@ -18,6 +18,7 @@
 #include "engine/hashtabelle.h"
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
+#include "mail/thrempfangemail.h"
 #include "model/datenordner.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/fen.h"
@@ -26,6 +27,7 @@
 #include "model/ressourcen.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
+#include "ui/form_setzefiguren.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
@@ -209,9 +211,11 @@ void TFormMain::FormShow() {
             vPartiekopf.Ereignis = TFrmLgTexte::Text(800, "Figuren gesetzt");
             const bool untenAmZug = PsetzeFigurErgebnis == 2;
             FobenAmZug = !untenAmZug;
-            vPartiekopf.FEN = TTools::FenSchreiben(gv_mensch_hat_weiss, untenAmZug, 0, gv_rochade_negK_offen,
-                                                   gv_rochade_negG_offen, gv_rochade_posK_offen,
-                                                   gv_rochade_posG_offen, untenAmZug == gv_mensch_hat_weiss);
+            // A position imported with an en-passant square keeps it for the first move.
+            vEPFeld = Form_SetzeFiguren != nullptr ? Form_SetzeFiguren->EPFeld : 0;
+            vPartiekopf.FEN = TTools::FenSchreiben(
+                gv_mensch_hat_weiss, untenAmZug, 0, gv_rochade_negK_offen, gv_rochade_negG_offen,
+                gv_rochade_posK_offen, gv_rochade_posG_offen, untenAmZug == gv_mensch_hat_weiss, vEPFeld);
             if (untenAmZug || PspieltGegen == Spielmodus::MenschGegenMensch) {
                 PStartMenschBerechnung = 2;
             } else {
@@ -276,8 +280,10 @@ void TFormMain::MI_BeendenClick() {
 void TFormMain::Beenden() {
     m_terminiert = true;
     Timer_ZugAuto->stop();
-    // The windows go only after the analysis thread and its workers have ended.
+    // The windows go only after the analysis thread and its workers, and any mail poll, have
+    // ended.
     AnalyseEndeAbwarten(5000);
+    TThrEmpfangeMail::alleBeendet(5000);
     QCoreApplication::quit();
 }
 

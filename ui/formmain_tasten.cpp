@@ -14,6 +14,7 @@
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
+#include "ui/setzregeln.h"
 #include "ui/tastenregeln.h"
 
 void TFormMain::TasteAusfuehren(QKeyEvent* taste, bool& behandelt) {
@@ -137,12 +138,7 @@ void TFormMain::BrettDrehen() {
     std::swap(v_roch_posG_offen_vorh, v_roch_negG_offen_vorh);
     std::swap(v_roch_posK_offen_vorh, v_roch_negK_offen_vorh);
     std::swap(gv_rochade_pos_erledigt, gv_rochade_neg_erledigt);
-    const Stellung alt = gv_Stellung;
-    for (int s = 21; s <= 98; ++s) {
-        if (istBrettFeld(s)) {
-            gv_Stellung[s] = -alt[119 - s];
-        }
-    }
+    Setzen::StellungDrehen(gv_Stellung);
     if (FormBrett != nullptr) {
         FormBrett->Koordinaten();
         FormBrett->FigurenSetzen();

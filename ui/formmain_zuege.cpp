@@ -18,6 +18,7 @@
 #include "ui/eingabesperre.h"
 #include "ui/form_wandlung.h"
 #include "ui/formbrett.h"
+#include "ui/formfern.h"
 #include "ui/formmain.h"
 #include "ui/remisregeln.h"
 
@@ -196,12 +197,11 @@ void TFormMain::bewegeFigurMensch() {
             SendeZugAnUCI();
             break;
         case Spielmodus::Fernschach:
-            // The move goes to the correspondence window once it exists, with the reply and
-            // stalemate flags.
             KomponentenSetzen(0);
             FormBrett->ZugAnzeigen(!FobenAmZug);
-            TraceEintrag("Fernschach Antwort=" + QString::number(antwort.Vorhanden) +
-                         " Patt=" + QString::number(antwort.Patt));
+            if (OffenesFernfenster() != nullptr && OffenesFernfenster()->ZugErwartet()) {
+                OffenesFernfenster()->SendeZug(vPartiekopf, !antwort.Vorhanden, antwort.Patt);
+            }
             break;
         case Spielmodus::MenschGegenMensch:
             PStartMenschBerechnung = 2;

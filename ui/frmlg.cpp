@@ -17,19 +17,11 @@
 #include "model/meldung.h"
 #include "ui/flaggen.h"
 #include "ui/formmain.h"
+#include "ui/textpruefer.h"
 
 TFrmLg* FrmLg = nullptr;
 
 namespace {
-// Refuses names that the configuration file could not give back as entered.
-class NamensPruefer : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        return isStorableConfigText(text) ? Acceptable : Invalid;
-    }
-};
-
 QPushButton* flaggenKnopf(const QString& sprache, QWidget* eltern) {
     auto* knopf = new QPushButton(eltern);
     const QSize groesse(60, 36);
@@ -62,7 +54,7 @@ TFrmLg::TFrmLg(QWidget* eltern)
     Label7 = new QLabel("3..10", this);
     EditName = new QLineEdit(this);
     EditName->setMaxLength(10);
-    EditName->setValidator(new NamensPruefer(EditName));
+    EditName->setValidator(new SpeicherbarerTextPruefer(EditName));
 
     BitBtn_English = flaggenKnopf("English", this);
     BitBtn_German = flaggenKnopf("German", this);

@@ -1,7 +1,9 @@
 #include "ui/navigationsregeln.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "model/fen.h"
 #include "ui/anzeigeregeln.h"
 
 namespace Navigation {
@@ -40,6 +42,29 @@ int EPFeld(const Stellung& stellung, const typ_history& history, int zaehler) {
         return e.Nach;
     }
     return 0;
+}
+
+int StartEPFeld(const QString& fen, bool weissUnten) {
+    if (fen.isEmpty()) {
+        return 0;
+    }
+    Stellung stellung = gc_Grundstellung;
+    bool untenAmZug = true, untenK = false, untenG = false, obenK = false, obenG = false;
+    int ep = 0;
+    if (TTools::FenLesen(weissUnten, untenAmZug, stellung, fen, untenK, untenG, obenK, obenG,
+                         TTools::FenCheck::Lenient, &ep) != 0) {
+        return 0;
+    }
+    return ep;
+}
+
+bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart) {
+    for (int i = std::min(zaehler, static_cast<int>(history.size())) - 1; i >= 0; --i) {
+        if (history[i].Von > 0) {
+            return history[i].Unten != 0;
+        }
+    }
+    return obenAmStart;
 }
 
 int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int zeile) {

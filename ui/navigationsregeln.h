@@ -2,6 +2,8 @@
 // Rules of the history navigation as plain functions: blinking per step, the take-back's single
 // step, the en-passant square left on the board and the half-move of a protocol line.
 
+#include <QString>
+
 #include <vector>
 
 #include "model/declsch.h"
@@ -20,6 +22,14 @@ bool EinzelSchritt(bool termAnalyseMain, bool vorschlagRechnen, int zaehler, con
 
 // The to-square of the last half-move on the board when it was a pawn's double step, else 0.
 int EPFeld(const Stellung& stellung, const typ_history& history, int zaehler);
+
+// The en-passant square of the game's start position, from its FEN (empty for the standard
+// start), in the orientation; 0 none.
+int StartEPFeld(const QString& fen, bool weissUnten);
+
+// Whether the top side is to move after zaehler half-moves: the side that did not make the last
+// of them (a closing entry is no move); before the first, obenAmStart.
+bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart);
 
 // The first half-move (0 to maxHistory) whose protocol line is not above the given line; -1
 // when there is none.

@@ -8,26 +8,6 @@ namespace {
 
 using namespace eval_test;
 
-struct TermCase {
-    const char* name;
-    const char* fen;
-    const char* von;
-    const char* nach;
-    Phase phase;
-    BewertungFeld feld;
-    int32_t erwartet;
-};
-
-void runCases(const std::vector<TermCase>& cases) {
-    for (const TermCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameGuard guard;
-        gv_zaehler_history = 1;
-        const BewertungEintrag e = evaluateMove(c.fen, c.von, c.nach, c.phase);
-        EXPECT_EQ(e.*c.feld, c.erwartet);
-    }
-}
-
 TEST(BewertungAngriff, CheckingMoveTakesNoMobilityTerms) {
     for (const Phase phase : {Phase::Mitte, Phase::Start1}) {
         SCOPED_TRACE(phase == Phase::Mitte ? "middle game" : "start phase 1");

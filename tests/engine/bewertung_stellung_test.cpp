@@ -8,26 +8,6 @@ namespace {
 
 using namespace eval_test;
 
-struct TermCase {
-    const char* name;
-    const char* fen;
-    const char* von;
-    const char* nach;
-    Phase phase;
-    BewertungFeld feld;
-    int32_t erwartet;
-};
-
-void runCases(const std::vector<TermCase>& cases) {
-    for (const TermCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameGuard guard;
-        gv_zaehler_history = 1;  // past the configured first move
-        const BewertungEintrag e = evaluateMove(c.fen, c.von, c.nach, c.phase);
-        EXPECT_EQ(e.*c.feld, c.erwartet);
-    }
-}
-
 constexpr const char* kRochade = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1";
 constexpr const char* kRochadeOhneH2 = "r3k2r/pppppppp/8/8/8/8/PPPPPPP1/R3K2R w KQkq - 0 1";
 constexpr const char* kOhneRochade = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w - - 0 1";

@@ -3,9 +3,12 @@
 // the analysis fills it, root moves with their status from the legality search, and one move
 // evaluated by a fresh context.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/bewertung.h"
 #include "engine/bewertungstabelle.h"
@@ -125,6 +128,28 @@ inline BewertungEintrag evaluateBaseline(const std::string& fen, Phase phase,
     const Position p = fromFen(fen);
     gt_Spielinfo info = summaryFor(p, p.obenAmZug, phase);
     return evaluate(p, p.obenAmZug, ZugEintrag{}, info, settings);
+}
+
+// One term of one move, with the field it is read from.
+struct TermCase {
+    const char* name;
+    const char* fen;
+    const char* von;
+    const char* nach;
+    Phase phase;
+    BewertungFeld feld;
+    int32_t erwartet;
+};
+
+// Evaluates each case's move past the configured first move and checks its field.
+inline void runCases(const std::vector<TermCase>& cases) {
+    for (const TermCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameGuard guard;
+        gv_zaehler_history = 1;
+        const BewertungEintrag e = evaluateMove(c.fen, c.von, c.nach, c.phase);
+        EXPECT_EQ(e.*c.feld, c.erwartet);
+    }
 }
 
 }  // namespace eval_test

@@ -8,37 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <string>
 
 #include "html_test_support.h"
 #include "model/book_test_support.h"
+#include "support/cli_lauf.h"
 
 namespace {
 
-struct Lauf {
-    int status = -1;
-    QString aus;
-    QString fehler;
-};
-
-Lauf laufen(const QStringList& argumente) {
-    QProcess p;
-    p.start(QStringLiteral(TAVREL_CLI), argumente);
-    Lauf l;
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        ADD_FAILURE() << "timed out: " << argumente.join(' ').toStdString();
-        return l;
-    }
-    l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    l.aus = QString::fromLocal8Bit(p.readAllStandardOutput());
-    l.fehler = QString::fromLocal8Bit(p.readAllStandardError());
-    return l;
-}
+using cli_test::Lauf;
+using cli_test::laufen;
 
 QString feld(uint8_t s) {
     return QString(QChar('a' + s % 10 - 1)) + QChar('0' + 10 - s / 10);

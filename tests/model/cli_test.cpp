@@ -2,47 +2,13 @@
 
 #ifdef TAVREL_CLI
 
-#include <QProcess>
-
-#include <memory>
-
 #include "fen_fixtures.h"
+#include "support/cli_lauf.h"
 
 namespace {
 
-struct Lauf {
-    int status = -1;
-    QString aus;
-    QString fehler;
-};
-
-// Runs the tool once per argument list, a few at a time; results in the order of the lists.
-std::vector<Lauf> laufen(const std::vector<QStringList>& aufrufe) {
-    constexpr size_t gleichzeitig = 8;
-    std::vector<Lauf> ergebnisse(aufrufe.size());
-    for (size_t start = 0; start < aufrufe.size(); start += gleichzeitig) {
-        const size_t ende = std::min(aufrufe.size(), start + gleichzeitig);
-        std::vector<std::unique_ptr<QProcess>> prozesse;
-        for (size_t i = start; i < ende; ++i) {
-            prozesse.push_back(std::make_unique<QProcess>());
-            prozesse.back()->start(QStringLiteral(TAVREL_CLI), aufrufe[i]);
-        }
-        for (size_t i = start; i < ende; ++i) {
-            QProcess& p = *prozesse[i - start];
-            const bool fertig = p.waitForFinished(120000);
-            EXPECT_TRUE(fertig) << aufrufe[i].join(' ').toStdString();
-            Lauf& l = ergebnisse[i];
-            l.status = fertig && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-            l.aus = QString::fromLocal8Bit(p.readAllStandardOutput());
-            l.fehler = QString::fromLocal8Bit(p.readAllStandardError());
-        }
-    }
-    return ergebnisse;
-}
-
-Lauf laufen(const QStringList& argumente) {
-    return laufen(std::vector<QStringList>{argumente})[0];
-}
+using cli_test::Lauf;
+using cli_test::laufen;
 
 QString letzteZeile(const QString& text) {
     return text.trimmed().split('\n').last();

@@ -113,6 +113,27 @@ TEST(FenLesen, StrictReadingAlsoWantsBothKingsAndNoPawnOnTheEdge) {
     EXPECT_EQ(lesen(kStart, true, TTools::FenCheck::Strict).ergebnis, 0);
 }
 
+TEST(FenLesen, SetUpReadingRefusesEdgePawnsButNotMissingKingsAndTakesDashesForNoCastling) {
+    using TTools::FenCheck;
+    struct Fall {
+        QString fen;
+        int lenient, setUp, strict;
+    } faelle[] = {
+        {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", 0, 1, 1},   {"8/8/8/8/8/8/8/4K3 w - - 0 1", 0, 0, 18},
+        {"4k3/8/8/8/8/8/8/4K3 w -- - 0 0", 0, 0, 23},  // as in the default test positions
+        {"4k3/8/8/8/8/8/8/4K3 w --- - 0 1", 0, 0, 23}, {"4k3/8/8/8/8/8/8/4K3 w -K - 0 1", 23, 23, 23},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(lesen(f.fen, true, FenCheck::Lenient).ergebnis, f.lenient) << f.fen.toStdString();
+        EXPECT_EQ(lesen(f.fen, false, FenCheck::SetUp).ergebnis, f.setUp) << f.fen.toStdString();
+        EXPECT_EQ(lesen(f.fen, true, FenCheck::Strict).ergebnis, f.strict) << f.fen.toStdString();
+    }
+    const Gelesen ohne = lesen("r3k2r/8/8/8/8/8/8/R3K2R b -- - 0 1", true, FenCheck::SetUp);
+    ASSERT_EQ(ohne.ergebnis, 0);
+    EXPECT_FALSE(ohne.untenK || ohne.untenG || ohne.obenK || ohne.obenG);
+    EXPECT_FALSE(ohne.untenAmZug);
+}
+
 TEST(FenLesen, FailureLeavesEverythingAndSuccessNeverTouchesTheFrame) {
     Stellung s;
     s.Feld.fill(RAND);

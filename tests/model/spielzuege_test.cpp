@@ -162,6 +162,60 @@ TEST_F(SpielzuegeTest, ChosenPromotionPieceCountsForOneMoveOnly) {
     EXPECT_EQ(t[32], -BAUER);
 }
 
+// The history's check mark comes from the position after the move, whatever the list said: the
+// list tests a promotion as a queen and misses a check discovered by en passant.
+TEST_F(SpielzuegeTest, CheckMarkFollowsThePositionAfterTheMove) {
+    struct Fall {
+        const char* name;
+        std::map<int, int> figuren;
+        int von, nach;
+        uint16_t status;
+        int wandlung;
+        bool schach;
+    };
+    const Fall faelle[] = {
+        {"knight promotion, queen would check",
+         {{32, -BAUER}, {24, KOENIG}, {95, -KOENIG}},
+         32,
+         22,
+         ST_WANDLUNG | ST_SCHACH,
+         SPRINGER,
+         false},
+        {"knight promotion gives check",
+         {{32, -BAUER}, {43, KOENIG}, {95, -KOENIG}},
+         32,
+         22,
+         ST_WANDLUNG,
+         SPRINGER,
+         true},
+        {"en passant opens the rook's row",
+         {{55, -BAUER}, {54, BAUER}, {58, -TURM}, {51, KOENIG}, {95, -KOENIG}},
+         55,
+         44,
+         ST_EN_PASSANT,
+         DAME,
+         true},
+        {"quiet move keeps no stale mark",
+         {{55, -BAUER}, {21, KOENIG}, {95, -KOENIG}},
+         55,
+         45,
+         ST_SCHACH,
+         DAME,
+         false},
+    };
+    for (const Fall& f : faelle) {
+        zuruecksetzen();
+        Stellung s = mit(f.figuren);
+        gv_WandlungsFigur = f.wandlung;
+        merken(s, f.von, f.nach, f.status);
+        ASSERT_EQ(gv_history.size(), 1u) << f.name;
+        EXPECT_EQ((gv_history[0].Status & ST_SCHACH) != 0, f.schach) << f.name;
+        EXPECT_EQ(gv_history[0].Status & ~ST_SCHACH, f.status & ~ST_SCHACH) << f.name;
+        EXPECT_EQ(TTools::KoenigImSchach(s, true), f.schach) << f.name;
+    }
+    EXPECT_FALSE(TTools::KoenigImSchach(mit({{58, -TURM}}), true));  // no king: no check
+}
+
 TEST_F(SpielzuegeTest, NewMoveAfterTakeBackDropsTheReplayableMoves) {
     Stellung s = gc_Grundstellung;
     merken(s, 85, 65);

@@ -2,40 +2,22 @@
 
 #ifdef TAVREL_CLI
 
-#include <QProcess>
-
 #include "pgn_test_support.h"
+#include "support/cli_lauf.h"
 
 namespace {
 
 using namespace pgn_test;
 
-struct Lauf {
-    int status = -1;
-    QString aus;
-    QString fehler;
-};
-
-Lauf tavrelCli(const QStringList& argumente) {
-    QProcess p;
-    p.start(QStringLiteral(TAVREL_CLI), argumente);
-    Lauf l;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "tavrel-cli " << argumente.join(' ').toStdString() << " did not finish";
-        return l;
-    }
-    l.status = p.exitCode();
-    l.aus = QString::fromUtf8(p.readAllStandardOutput());
-    l.fehler = QString::fromUtf8(p.readAllStandardError());
-    return l;
-}
+using cli_test::Lauf;
+using cli_test::laufen;
 
 const QString kChessJs = QStringLiteral(TAVREL_ORACLE_DIR "/pgn-chessjs.pgn");
 
 class PgnCli : public PgnTest {};
 
 TEST_F(PgnCli, ListsNumberPlayersResultAndHalfMoves) {
-    const Lauf l = tavrelCli({"pgn", kChessJs});
+    const Lauf l = laufen({"pgn", kChessJs});
     ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
     const QStringList zeilen = l.aus.trimmed().split('\n');
     const Geladen g = laden(kChessJs, -1);
@@ -60,7 +42,7 @@ TEST_F(PgnCli, ListsNumberPlayersResultAndHalfMoves) {
 TEST_F(PgnCli, ReplaysAGameToItsFinalPositionAndWritesIt) {
     for (const int nummer : {2, 7, 8}) {
         SCOPED_TRACE(nummer);
-        const Lauf l = tavrelCli({"pgn", kChessJs, QString::number(nummer)});
+        const Lauf l = laufen({"pgn", kChessJs, QString::number(nummer)});
         ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
         const Geladen g = laden(kChessJs, nummer - 1);
         ASSERT_TRUE(g.ok);
@@ -86,7 +68,7 @@ TEST_F(PgnCli, FailuresGiveAMessageAndTheirStatus) {
     };
     for (const auto& [argumente, status, meldung] : faelle) {
         SCOPED_TRACE(argumente.join(' ').toStdString());
-        const Lauf l = tavrelCli(argumente);
+        const Lauf l = laufen(argumente);
         EXPECT_EQ(l.status, status);
         EXPECT_TRUE(l.fehler.contains(meldung)) << l.fehler.toStdString();
     }

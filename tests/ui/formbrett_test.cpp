@@ -58,13 +58,7 @@ protected:
     // The start position as a new game sets it up in the orientation.
     void grundstellung(bool weissUnten) {
         gv_mensch_hat_weiss = weissUnten;
-        gv_Stellung = gc_Grundstellung;
-        if (!weissUnten) {
-            gv_Stellung[24] = KOENIG;
-            gv_Stellung[25] = DAME;
-            gv_Stellung[94] = -KOENIG;
-            gv_Stellung[95] = -DAME;
-        }
+        gv_Stellung = startPosition(weissUnten);
         brett->Koordinaten();
         brett->FigurenSetzen();
     }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include "formmain_fixture.h"
 #include "model/fen.h"
@@ -320,6 +321,23 @@ TEST_F(AnalyseTest, OutdatedOrStoppedHandOffsNeverWriteTheGame) {
     fenster->SetzeErgebnis(ergebnis);
     EXPECT_EQ(gv_Stellung, ergebnis.Stellung);
     EXPECT_EQ(gv_IdxZuege, 7);
+}
+
+TEST_F(AnalyseTest, TimeOutShortensTheProgressBarOnlyForTheCurrentRequest) {
+    starte();
+    menschRechnet();
+    QProgressBar* balken = fenster->ProgrBar_Warte;
+    balken->setRange(1, 30);
+    const QColor vorher = balken->palette().color(QPalette::Highlight);
+
+    fenster->Zeitabbruch(fenster->vAnalyseNummer + 1, 12);  // outdated
+    EXPECT_EQ(balken->maximum(), 30);
+    EXPECT_EQ(balken->palette().color(QPalette::Highlight), vorher);
+
+    fenster->Zeitabbruch(fenster->vAnalyseNummer, 12);
+    EXPECT_EQ(balken->maximum(), 12);
+    EXPECT_EQ(fenster->PAnzahlZuegeTiefe1, 12);
+    EXPECT_EQ(balken->palette().color(QPalette::Highlight), QColor(0, 128, 0));
 }
 
 TEST_F(AnalyseTest, StoppedComputerCalculationTakesBackOnlyInItsOwnGame) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "dialog_antwort.h"
 #include "engine/thr_analyse.h"
 #include "model/declsch.h"
 #include "model/konfig.h"
@@ -89,6 +90,8 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         qputenv("TAVREL_HOME", ordner.path().toLocal8Bit());
         setMeldungsBox(&box);
+        // The game records' dialogs are cancelled unless the test answers them.
+        dialog_test::alleAbbrechen();
         gv_cfg = gt_cfg_type{};
         gv_history.clear();
         gv_max_history = -1;
@@ -102,6 +105,7 @@ protected:
     void TearDown() override {
         programm.reset();
         setMeldungsBox(nullptr);
+        setDialogBeantworter({});
         qunsetenv("TAVREL_HOME");
         gv_cfg = gt_cfg_type{};
         gv_history.clear();

@@ -214,14 +214,14 @@ TEST_F(TaktEinzelTest, AutomaticSteppingServesNoCountdownAndEndsWithTheLegalMove
     EXPECT_EQ(fenster->ZugAutoZaehler, 1);
     EXPECT_EQ(gv_zaehler_history, 2);
     EXPECT_EQ(fenster->FStartSpielSpeichern, 1);
-    EXPECT_EQ(spurZahl("Spielspeichern"), 0);
+    EXPECT_EQ(spurZahl("Spielspeichern Start"), 0);
 
     marke();
     ticks(1);  // the end is reached: the tick goes on and serves the countdowns
     EXPECT_FALSE(fenster->ZugAutoVor);
     EXPECT_EQ(fenster->ZugAutoZaehler, 0);
     EXPECT_EQ(fenster->PStartMenschBerechnung, 1);  // set to 2 and served once
-    EXPECT_EQ(spurZahl("Spielspeichern"), 1);
+    EXPECT_EQ(spurZahl("Spielspeichern Start"), 1);
 
     fenster->ZugAutoZurueck = true;
     fenster->PspieltGegen = 4;

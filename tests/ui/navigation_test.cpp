@@ -233,4 +233,22 @@ TEST(NavigationsRegeln, ProtocolTarget) {
     EXPECT_EQ(Navigation::ProtokollZiel(index, 1, 6), -1);
 }
 
+TEST(NavigationsRegeln, SideToMoveFollowsTheLastHalfMoveOnTheBoard) {
+    // The bottom side begins; the closing entry of a mate (from-square 0) is no move.
+    typ_history h(4);
+    const int von[] = {85, 35, 84, 0};
+    const int unten[] = {1, 0, 1, 0};
+    for (int i = 0; i < 4; ++i) {
+        h[i].Von = static_cast<int16_t>(von[i]);
+        h[i].Unten = static_cast<int16_t>(unten[i]);
+    }
+    EXPECT_FALSE(Navigation::ObenAmZug(h, 0, false));
+    EXPECT_TRUE(Navigation::ObenAmZug(h, 0, true));
+    EXPECT_TRUE(Navigation::ObenAmZug(h, 1, false));
+    EXPECT_FALSE(Navigation::ObenAmZug(h, 2, true));
+    EXPECT_TRUE(Navigation::ObenAmZug(h, 3, false));
+    EXPECT_TRUE(Navigation::ObenAmZug(h, 4, false));
+    EXPECT_TRUE(Navigation::ObenAmZug(h, 9, false));  // a count beyond the entries
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialog_antwort.h"
 #include "model/datenordner.h"
 #include "model/declsch.h"
 #include "model/fen.h"
@@ -32,18 +33,22 @@
 
 namespace spiel_test {
 
-// Answers every box with Ok (or the answer given) and records its text; a hook may act first
+// Answers every box with Ok or Yes (No when asked to) and records its text; a hook may act first
 // (a test answering a dialog of its own).
 class AntwortBox : public MeldungsBox {
 public:
     BoxAntwort Zeige(BoxArt, BoxKnoepfe knoepfe, const QString& text) override {
         texte << text;
+        if (knoepfe == BoxKnoepfe::JaNein && antwortNein) {
+            return BoxAntwort::Nein;
+        }
         if (knoepfe == BoxKnoepfe::JaAbbruch || knoepfe == BoxKnoepfe::JaNein) {
             return BoxAntwort::Ja;
         }
         return BoxAntwort::Ok;
     }
     QStringList texte;
+    bool antwortNein = false;  // a Yes/No question is answered No
 };
 
 // The display square of a square name ("e2") in the orientation.
@@ -76,8 +81,8 @@ inline QString uciZug(const HistoryEintrag& e, bool weissUnten) {
     return zug;
 }
 
-// chess.js's verdict on the moves, from the start position.
-inline QJsonObject schachJsPruefung(const QStringList& zuege) {
+// chess.js's verdict on the moves, from the start position or from the FEN.
+inline QJsonObject schachJsPruefung(const QStringList& zuege, const QString& fen = QString()) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath("partie.json");
     QFile f(datei);
@@ -86,6 +91,9 @@ inline QJsonObject schachJsPruefung(const QStringList& zuege) {
     }
     QJsonObject partie;
     partie["moves"] = QJsonArray::fromStringList(zuege);
+    if (!fen.isEmpty()) {
+        partie["fen"] = fen;
+    }
     f.write(QJsonDocument(partie).toJson());
     f.close();
     QProcess node;
@@ -104,6 +112,8 @@ protected:
         qputenv("TAVREL_HOME", ordner.path().toLocal8Bit());
         ASSERT_TRUE(setupDataFolder());
         setMeldungsBox(&box);
+        // The game records' dialogs are cancelled unless the test answers them.
+        dialog_test::alleAbbrechen();
         gv_cfg = gt_cfg_type{};
         gv_cfg.Sprache = "German";
         gv_cfg.NameMensch = "Anna";
@@ -126,6 +136,7 @@ protected:
         brett.reset();
         sprache.reset();
         setMeldungsBox(nullptr);
+        setDialogBeantworter({});
         qunsetenv("TAVREL_HOME");
         gv_cfg = gt_cfg_type{};
         TFrmLgTexte::SetzeTexte({});

@@ -108,8 +108,8 @@ TEST_F(MenschUciTest, BrokenAnswersAreRefusedAndTheGameStaysIntact) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.antwort);
-        box.texte.clear();
         starteGegen(fake({f.antwort}));
+        box.texte.clear();  // the question before the new game
         zieheUndWarte("e2e4");
         if (*f.zug != 0) {
             EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();

@@ -6,27 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "model/notation.h"
 #include "model/tiefe_brett.h"
 #include "ui/brettregeln.h"
 
 namespace zuege_test {
-
-inline int BuchstabeFigurCode(QChar c) {
-    switch (c.toLower().unicode()) {
-        case 'n':
-            return SPRINGER;
-        case 'b':
-            return LAEUFER;
-        case 'r':
-            return TURM;
-        case 'q':
-            return DAME;
-        case 'k':
-            return KOENIG;
-        default:
-            return BAUER;
-    }
-}
 
 // The position of a FEN placement in the orientation, any number of pieces of a kind.
 inline Stellung stellung(const QString& placement, bool weissUnten = true) {
@@ -48,7 +32,7 @@ inline Stellung stellung(const QString& placement, bool weissUnten = true) {
             linie += c.digitValue();
             continue;
         }
-        const int figur = BuchstabeFigurCode(c);
+        const int figur = TTools::BuchstabeFigur(c.toUpper());
         const int feld = linie + 10 * (10 - rang);
         const bool weiss = c.isUpper();
         s[weissUnten ? feld : 119 - feld] = weiss == weissUnten ? -figur : figur;

@@ -2,10 +2,12 @@
 
 #include "model/datenordner.h"
 #include "model/meldungsbox.h"
+#include "ui/dateidialog.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
 #include "ui/programm.h"
 #include "ui/qtmeldungsbox.h"
+#include "ui/qtsanduhr.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
 
     QtMeldungsBox boxen;
     setMeldungsBox(&boxen);
+    QtDateiDialog dateien;
+    setDateiDialog(&dateien);
+    QtSanduhr sanduhr;
+    setSanduhrSink(&sanduhr);
     QString fehler;
     if (!setupDataFolder(&fehler)) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, fehler);
@@ -29,6 +35,8 @@ int main(int argc, char** argv) {
             ergebnis = app.exec();
         }
     }
+    setSanduhrSink(nullptr);
+    setDateiDialog(nullptr);
     setMeldungsBox(nullptr);
     return ergebnis;
 }

@@ -1,0 +1,241 @@
+#include "mail/fernpost.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "engine/suchregeln.h"
+#include "mail/mailformat.h"
+#include "mail/mailnachricht.h"
+#include "mail/smtpversand.h"
+#include "mail/thrempfangemail.h"
+#include "model/declsch.h"
+#include "model/konfig_typ.h"
+#include "model/meldung.h"
+#include "model/notation.h"
+#include "model/texte.h"
+#include "records/pgn_schreiben.h"
+
+TFormFernPost::TFormFernPost(const QString& warteschlangenDatei) : Warteschlange(warteschlangenDatei) {}
+
+void TFormFernPost::MailEinreihen(const QString& betreff, const QString& text) {
+    if (!Warteschlange.einreihen(betreff, text)) {
+        TraceEintrag(QStringLiteral("Fern.MailEinreihen ") + Warteschlange.fehler());
+    }
+    setPollTimerInterval(100);
+}
+
+void TFormFernPost::NaechsteMail(QString& betreff, QString& text) {
+    const WarteMail m = Warteschlange.naechste();
+    betreff = m.betreff;
+    text = m.text;
+}
+
+bool TFormFernPost::Verbindungsaufbau() {
+    TraceEintrag(QStringLiteral("Fern.Verbindungsaufbau zum Senden"));
+    QString fehler;
+    smtpServer_ = checkMailAccount(Einstellungen().smtp, fehler);
+    if (!smtpServer_) {
+        Fehlertext = TFrmLgTexte::Text(4560) + u'\r' + fehler;
+        TraceEintrag(QStringLiteral("Fern.Verbindungsaufbau ") + Fehlertext);
+        show_error(Fehlertext);
+        return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+bool TFormFernPost::ErstelleMail(const QString& betreff, const QString& text) {
+    TraceEintrag(QStringLiteral("Fern.ErstelleMail ") + betreff);
+    bool gesendet = false;
+    if (Fehlertext.isEmpty() && Verbindungsaufbau()) {
+        const FernEinstellungen e = Einstellungen();
+        AusgehendeMail mail;
+        mail.absenderName = e.EditName;
+        mail.absenderAdresse = e.EditDeineMailAdr;
+        mail.empfaenger = AdresseGegner;
+        mail.kopie = closingCopyList(betreff, e.Memo_CC);
+        mail.betreff = mailSubject(betreff, SpielGUID, AnzahlGesendet);
+        mail.text = text.isEmpty() ? emptyBodyNote(mail.betreff, gv_cfg.Sprache) : text;
+        QString fehler;
+        const std::optional<KomponierteMail> fertig = composeMail(mail, fehler);
+        gesendet = fertig && sendMail(*smtpServer_, *fertig, fehler);
+        if (gesendet) {
+            MailOkStatus = true;
+            ++AnzahlGesendet;
+        } else {
+            MailOkStatus = false;
+            Fehlertext = TFrmLgTexte::Text(4550) + u'\r' + fehler;
+            TraceEintrag(QStringLiteral("Fern.ErstelleMail ") + Fehlertext);
+            show_error(Fehlertext);
+        }
+    }
+    if (!Fehlertext.isEmpty()) {
+        showSettingsPage();
+        SpielGUID = 0;
+    }
+    return gesendet;
+}
+
+QString TFormFernPost::backLine(const QString& name, int back) {
+    return name + QStringLiteral(": ") + TFrmLgTexte::Text(4700) + u' ' + QString::number(back);
+}
+
+bool TFormFernPost::SendeZug(const Partiekopf& kopf, bool keineAntwort, bool patt) {
+    TraceEintrag(QStringLiteral("Fern.SendeZug ") + Einstellungen().EditName);
+    const int back = backCount(HalbzuegeEmpfang, gv_zaehler_history);
+    if (back > 0) {
+        MitteilungAnfuegen(true, backLine(MeinName, back), QString());
+    }
+    const int letzter = int(gv_zaehler_history) - 1;
+    if (letzter >= 0 && letzter < int(gv_history.size())) {
+        const HistoryEintrag& zug = gv_history[size_t(letzter)];
+        MitteilungAnfuegen(true, MeinName + QStringLiteral(": "),
+                           TTools::FeldName(zug.Von) + u'-' + TTools::FeldName(zug.Nach));
+    }
+    if (patt) {
+        MitteilungAnfuegen(true, TFrmLgTexte::Text(340), QString());
+    } else if (keineAntwort) {
+        MitteilungAnfuegen(true, TFrmLgTexte::Text(IchHabeWeiss ? 9021 : 9022), QString());
+    }
+    const QString pgn = TTools::PgnText(kopf);
+    LetztesPGN = pgn;
+    MailEinreihen(moveKey(back, gv_mensch_hat_weiss), pgn);
+    SetzeIntervall(5000);
+    IchBinAmZug = false;
+    return true;
+}
+
+void TFormFernPost::SendeVorschlag(const QString& text) {
+    TraceEintrag(QStringLiteral("Fern.SendeVorschlag ") + Einstellungen().EditName);
+    MitteilungAnfuegen(true, MeinName + QStringLiteral(": "), text);
+    MailEinreihen(proposalKey(), text);
+    SetzeIntervall(5000);
+}
+
+void TFormFernPost::SetzeIntervall(int n) {
+    IntervallZaehler = 0;
+    Intervall = gv_cfg.POP_IntervallVariabel ? n : gv_cfg.POP_Intervall;
+    setPollTimerInterval(Intervall);
+    setPollIndicatorCaptions(u'/' + QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
+    Restzeit = Intervall;
+}
+
+bool TFormFernPost::NaechsteMailSenden() {
+    QString betreff;
+    QString text;
+    NaechsteMail(betreff, text);
+    if (betreff.isEmpty()) {
+        return false;
+    }
+    if (!AdresseGegner.isEmpty()) {
+        if (betreff.contains(QStringLiteral("I like to play::"))) {
+            SpielGUID = drawGameIdentity();
+            AnzahlEmpfangen = 0;
+            AnzahlGesendet = 0;
+            SetzeMeldezeile(true, TFrmLgTexte::Text(4690));
+            TraceEintrag(QStringLiteral("Fern.ThreadDone Ich möchte spielen"));
+        }
+        TraceEintrag(QStringLiteral("Fern.ThreadDone ErstelleMail: ") + betreff + QStringLiteral(" GUID=") +
+                     QString::number(SpielGUID));
+        ErstelleMail(betreff, text);
+    }
+    Warteschlange.versandBeendet();
+    return true;
+}
+
+void TFormFernPost::Timer_CheckEingangTimer() {
+    if (abrufLaeuft()) {
+        TraceEintrag(QStringLiteral("Fern.Timer_CheckEingangTimer Zeit abgelaufen"));
+        if (AbrufStopVerlangt) {
+            TraceEintrag(QStringLiteral("Fern.Timer_CheckEingangTimer Thread gewaltsam beenden"));
+            if (AbrufThread) {
+                AbrufThread->aufgeben();
+            }
+            QThread::msleep(200);
+            AbrufVergessen();
+        } else {
+            if (AbrufThread) {
+                AbrufThread->anhalten();
+            }
+            AbrufStopVerlangt = true;
+        }
+    } else if (Fehlertext.isEmpty()) {
+        if (IntervallZaehler == 4) {
+            IntervallZaehler = 0;
+            Intervall = std::min(search_rules::roundHalfEven(Intervall * 1.7L), gv_cfg.POP_Intervall);
+            setPollIndicatorCaptions(u'/' +
+                                     QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
+        }
+        ++IntervallZaehler;
+        setPollTimerInterval(Intervall);
+
+        AbrufAuftrag auftrag;
+        auftrag.konto = Einstellungen().pop;
+        auftrag.firstPoll = ErsterAbruf;
+        auftrag.gameIdentity = SpielGUID;
+        auftrag.expectedSeq = AnzahlEmpfangen;
+        auftrag.opponentAddress = AdresseGegner;
+        setPollIndicatorsChecked(true);
+        auto* thread = new TThrEmpfangeMail(auftrag);
+        QObject::connect(thread, &TThrEmpfangeMail::abrufBeendet, pollContext(),
+                         [this](quint64 kennung, const AbrufErgebnis& ergebnis) {
+                             letzteKennung_ = kennung;
+                             letztesErgebnis_ = ergebnis;
+                             ThreadDone(kennung);
+                         });
+        AbrufThread = thread;
+        AbrufKennung = thread->kennung();
+        AbrufStopVerlangt = false;
+    }
+    Restzeit = Intervall;
+}
+
+void TFormFernPost::Timer_CountdownTimer() {
+    if (Restzeit >= 0) {
+        setCountdownText(QString::number(search_rules::roundHalfEven(Restzeit / 1000.0L)));
+        Restzeit -= 1000;
+    }
+}
+
+void TFormFernPost::AbrufVergessen() {
+    AbrufThread = nullptr;
+    AbrufKennung = 0;
+    AbrufStopVerlangt = false;
+}
+
+bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
+    if (kennung == 0 || kennung != AbrufKennung || kennung != letzteKennung_) {
+        return false;
+    }
+    const AbrufErgebnis& r = letztesErgebnis_;
+    // A name from outside is shown in boxes and lines: no longer than the stored one.
+    const QString name = r.name.left(KonfigLaenge::MailName);
+    Ergebnisart = r.kind;
+    EmpfangenerText = r.body;
+    if (r.kind == MailEinladung) {
+        SpielGUID = r.identity;
+        ++AnzahlEmpfangen;
+        AdresseGegner = r.sender;
+        NameGegner = name;
+        IchHabeWeiss = r.white;
+    } else if (r.kind >= MailAnnahme && r.kind <= MailVorschlag) {
+        ++AnzahlEmpfangen;
+        if ((r.kind == MailAnnahme || r.kind == MailAbsage) && r.nameRead) {
+            NameGegner = name;
+        }
+        if (r.kind == MailZug) {
+            IchHabeWeiss = r.white;
+            if (r.back >= 1) {
+                MitteilungAnfuegen(true, backLine(NameGegner, r.back), QString());
+            }
+        }
+    }
+    if (!r.error.isEmpty()) {
+        Fehlertext = r.error;
+        MailOkStatus = false;
+    }
+    if (r.cleaned) {
+        ErsterAbruf = false;
+    }
+    return true;
+}

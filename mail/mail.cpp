@@ -1,1 +1,0 @@
-// The mail library; its parts live in the files of this folder.

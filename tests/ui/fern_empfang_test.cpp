@@ -1,0 +1,280 @@
+// The received mail and the hand-off to the main window's game: the invitation, the start of the
+// game, the opponent's moves replayed, and hostile mails refused with the game unchanged.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "fern_fixture.h"
+#include "ui/fernregeln.h"
+
+namespace {
+
+using namespace fern_test;
+
+class FernEmpfangTest : public FernTest {};
+
+TEST_F(FernEmpfangTest, InvitationAcceptedStartsGameAsBlackAndMovesGoBothWays) {
+    oeffnen();
+    eingeladen(true);
+    EXPECT_EQ(fern->SpielGUID, 4711);
+    EXPECT_EQ(fern->AnzahlEmpfangen, 1);
+    EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
+    EXPECT_FALSE(fern->IchHabeWeiss);
+    EXPECT_FALSE(gv_mensch_hat_weiss);
+    ASSERT_FALSE(box.texte.isEmpty());
+    EXPECT_TRUE(box.texte.last().contains("Bert")) << box.texte.last().toStdString();
+    // The acceptance leaves at the end of the same handling, as this side's mail 0.
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_EQ(gesendet()[0].betreff, "TVR::Let us play::Name=Anna::GUID=4711::Seq=0::");
+    EXPECT_EQ(umschlag(0), QString(EigeneAdresse) + '\n' + GegnerAdresse);
+    EXPECT_TRUE(gesendet()[0].text.endsWith(gesendet()[0].betreff)) << gesendet()[0].text.toStdString();
+    EXPECT_EQ(fern->AnzahlGesendet, 1);
+    EXPECT_TRUE(fern->BitBtn_Sende->isEnabled());
+
+    zugMail("1. e4 *");
+    EXPECT_EQ(partie(), QStringList({"e2e4"}));
+    EXPECT_FALSE(gv_mensch_hat_weiss);  // black stays at the bottom
+    EXPECT_TRUE(fern->IchBinAmZug);
+    EXPECT_EQ(fern->HalbzuegeEmpfang, 1);
+    EXPECT_TRUE(memo().last().endsWith("Bert:  E2-E4")) << memo().last().toStdString();
+    EXPECT_EQ(brett->IM_MarkStart.Feld, spiel_test::feld("e2", false));
+    EXPECT_EQ(brett->IM_MarkEnde.Feld, spiel_test::feld("e4", false));
+    protokollPasstZurHistorie();
+
+    ziehe("e7e5");
+    EXPECT_FALSE(fern->IchBinAmZug);
+    ASSERT_FALSE(fern->Warteschlange.WarteBetreff1().isEmpty());
+    EXPECT_EQ(fern->Warteschlange.WarteBetreff1(), "TVR::Move::Back=0::");
+    EXPECT_TRUE(fern->Warteschlange.WarteText1().contains("1. e4 e5"))
+        << fern->Warteschlange.WarteText1().toStdString();
+    EXPECT_EQ(fern->LetztesPGN, fern->Warteschlange.WarteText1());
+    nichts();
+    ASSERT_EQ(gesendet().size(), 2u);
+    EXPECT_EQ(gesendet()[1].betreff, "TVR::Move::Back=0::GUID=4711::Seq=1::");
+
+    zugMail("1. e4 e5 2. Nf3 *");
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3"}));
+    const QJsonObject urteil = spiel_test::schachJsPruefung(partieZuege());
+    ASSERT_TRUE(urteil["legal"].toBool());
+    stellungWieSchachJs(urteil);
+}
+
+TEST_F(FernEmpfangTest, HostileMovesAreRefusedAndLeaveTheGameAsItWas) {
+    oeffnen();
+    eingeladen(true);
+    zugMail("1. e4 *");
+    ziehe("e7e5");
+    nichts();
+    const QStringList vorher = partie();
+    const Stellung stellungVorher = gv_Stellung;
+
+    struct Fall {
+        const char* name;
+        QString zugtext;
+        int back;
+        bool gegnerWeiss;
+    };
+    const Fall faelle[] = {
+        {"illegal move", "1. e4 e5 2. Ke3 *", 0, true},
+        {"old move again", "1. e4 *", 0, true},
+        {"the same game again", "1. e4 e5 *", 0, true},
+        {"a move for this side too", "1. e4 e5 2. Nf3 Nc6 *", 0, true},
+        {"other earlier moves", "1. d4 e5 2. Nf3 *", 0, true},
+        {"a take-back that is no pair", "1. e4 e5 2. Nf3 *", 1, true},
+        {"colours turned", "1. e4 e5 2. Nf3 *", 0, false},
+        {"garbage", "]]] {open comment 1. ?? xx", 0, true},
+        {"empty", "", 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int fehlerVorher = static_cast<int>(box.texte.size());
+        const int erwartet = fern->AnzahlEmpfangen + 1;
+        zugMail(f.zugtext, f.back, f.gegnerWeiss);
+        EXPECT_EQ(partie(), vorher);
+        EXPECT_EQ(gv_Stellung, stellungVorher);
+        EXPECT_FALSE(gv_mensch_hat_weiss);
+        EXPECT_FALSE(fern->IchBinAmZug);
+        EXPECT_EQ(haupt->PStartMenschBerechnung, -1);
+        EXPECT_EQ(fern->AnzahlEmpfangen, erwartet);
+        ASSERT_EQ(static_cast<int>(box.texte.size()), fehlerVorher + 1);
+        EXPECT_TRUE(box.texte.last().startsWith("Move mail refused")) << box.texte.last().toStdString();
+        EXPECT_TRUE(memo().last().contains("Move mail refused"));
+        EXPECT_NE(fern->SpielGUID, 0);  // the game goes on
+    }
+    // The right move still comes through.
+    zugMail("1. e4 e5 2. Nf3 *");
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3"}));
+    EXPECT_TRUE(fern->IchBinAmZug);
+}
+
+TEST_F(FernEmpfangTest, AnOpponentsTakeBackOfAPairIsReplayedWithItsBackCount) {
+    oeffnen();
+    eingeladen(true);
+    zugMail("1. e4 *");
+    ziehe("e7e5");
+    nichts();
+    zugMail("1. e4 e5 2. Nf3 *");
+    ziehe("b8c6");
+    nichts();
+    // The opponent took back Nc6 and Nf3 and played Bc4 instead.
+    zugMail("1. e4 e5 2. Bc4 *", 1);
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "f1c4"}));
+    EXPECT_TRUE(fern->IchBinAmZug);
+    const QStringList zeilen = memo();
+    EXPECT_TRUE(zeilen.filter("Bert: Anz. Züge zurück: 1").size() == 1) << zeilen.join('|').toStdString();
+}
+
+TEST_F(FernEmpfangTest, MailsOutOfStepWithTheConversationChangeNothing) {
+    oeffnen();
+    eingeladen(false);  // the inviter has black: this side moves first
+    EXPECT_TRUE(fern->IchHabeWeiss);
+    EXPECT_TRUE(gv_mensch_hat_weiss);
+    EXPECT_EQ(haupt->PStartMenschBerechnung, 2);
+    ziehe("d2d4");
+    nichts();
+    const QStringList vorher = partie();
+    const int guid = fern->SpielGUID;
+
+    // A second acceptance would start the game anew; an invitation would replace it.
+    abruf(Mail(betreff(acceptanceKey("Bert"))));
+    abruf(Mail(mailSubject(invitationKey("Mallory", false), 999, 0), QString(), "Mallory <m@evil.test>"));
+    // Mails of another game, or of this game from another sender, are passed over.
+    abruf(Mail(mailSubject(moveKey(0, false), guid + 1, fern->AnzahlEmpfangen), "1. d4 d5 2. c4 *"));
+    abruf(Mail(betreff(moveKey(0, false)), "1. d4 d5 2. c4 *", "Mallory <m@evil.test>"));
+    EXPECT_TRUE(fern->IchBinAmZug == false);
+    EXPECT_EQ(pop.betreffe().size(), 3);
+    EXPECT_EQ(partie(), vorher);
+    EXPECT_EQ(fern->SpielGUID, guid);
+    EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
+    EXPECT_EQ(fern->NameGegner, "Bert");
+
+    // The completion of a poll that is not the running one.
+    const int empfangen = fern->AnzahlEmpfangen;
+    fern->ThreadDone(987654);
+    EXPECT_EQ(fern->AnzahlEmpfangen, empfangen);
+    EXPECT_EQ(partie(), vorher);
+}
+
+TEST_F(FernEmpfangTest, MessagesAndProposalsArePlainTextWithoutLineEnds) {
+    oeffnen();
+    eingeladen(true);
+    abruf(Mail(betreff(messageKey()), "<b>Hallo</b> & <a href='x'>y</a>\r\n"));
+    const QStringList zeilen = memo();
+    ASSERT_GE(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[zeilen.size() - 2].endsWith("Nachricht von Bert:"));
+    EXPECT_EQ(zeilen.last(), "<b>Hallo</b> & <a href='x'>y</a>");
+    abruf(Mail(betreff(proposalKey()), "Vorschlag E2-E4\n"));
+    EXPECT_TRUE(memo().last().endsWith("Bert:  Vorschlag E2-E4")) << memo().last().toStdString();
+    EXPECT_EQ(fern->AnzahlEmpfangen, 3);
+}
+
+TEST_F(FernEmpfangTest, ClosingMailEndsTheGameOnThisSide) {
+    oeffnen();
+    eingeladen(true);
+    abruf(Mail(betreff(closeKey())));
+    EXPECT_EQ(fern->SpielGUID, 0);
+    EXPECT_EQ(fern->AnzahlEmpfangen, 0);
+    EXPECT_TRUE(fern->AdresseGegner.isEmpty());
+    EXPECT_FALSE(fern->BitBtn_Sende->isEnabled());
+    EXPECT_EQ(box.texte.last(), "Bert hat die Verbindung abgebrochen.");
+    EXPECT_TRUE(memo().last().endsWith("Bert hat die Verbindung abgebrochen. "));
+}
+
+TEST_F(FernEmpfangTest, InvitationAnsweredNoSendsTheRefusalAtOnce) {
+    oeffnen();
+    box.antwortNein = true;
+    abruf(Mail(mailSubject(invitationKey("Bert", true), 77, 0)));
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_EQ(gesendet()[0].betreff, "TVR::Refuse::Name=Anna::GUID=77::Seq=0::");
+    EXPECT_EQ(fern->SpielGUID, 0);
+    EXPECT_FALSE(fern->SpielGestartet);
+    EXPECT_EQ(fern->PageControl1->currentWidget(), fern->Tab_Kontakt);
+    EXPECT_FALSE(fern->BitBtn_Sende->isEnabled());
+}
+
+TEST_F(FernEmpfangTest, InvitationFromAListOfSendersGoesToTheFirstAddressOnly) {
+    oeffnen();
+    pop.legen("From: Bert <bert@fern.test>, victim@else.test\r\nTo: anna@heim.test\r\nSubject: " +
+              mailSubject(invitationKey("Bert", true), 78, 0).toLatin1() + "\r\n\r\nx\r\n");
+    abrufen();
+    EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
+    ASSERT_FALSE(gesendet().empty());
+    EXPECT_EQ(umschlag(static_cast<int>(gesendet().size()) - 1).section('\n', 1), GegnerAdresse);
+}
+
+TEST_F(FernEmpfangTest, OwnInvitationLeavesAfterAPollAndTheRefusalResetsIt) {
+    oeffnen();
+    fern->Edit_MailGegner->setText(GegnerAdresse);
+    fern->CheckBox_Weiss->setChecked(true);
+    fern->BitBtn_KontaktFertigClick();
+    EXPECT_EQ(fern->Warteschlange.WarteBetreff1(), "TVR::I like to play::White::Name=Anna::");
+    EXPECT_EQ(fern->SpielGUID, 0);
+    EXPECT_TRUE(gesendet().empty());
+    nichts();
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_GT(fern->SpielGUID, 0);
+    EXPECT_EQ(gesendet()[0].betreff, "TVR::I like to play::White::Name=Anna::GUID=" +
+                                         QString::number(fern->SpielGUID) + "::Seq=0::");
+    EXPECT_EQ(fern->EditMeldungK->text(), "Bitte warten. Mail wurde versendet.");
+    EXPECT_FALSE(fern->SpielGestartet);
+
+    // A move before the acceptance is refused.
+    zugMail("1. e4 *");
+    EXPECT_EQ(gv_max_history, -1);
+    abruf(Mail(betreff(refusalKey("Bert"))));
+    EXPECT_EQ(fern->SpielGUID, 0);
+    EXPECT_EQ(fern->EditMeldungK->text(), "Bert möchte jetzt nicht spielen");
+}
+
+TEST_F(FernEmpfangTest, AcceptanceOfTheOwnInvitationStartsTheGameWithTheFirstMove) {
+    oeffnen();
+    fern->Edit_MailGegner->setText(GegnerAdresse);
+    fern->CheckBox_Weiss->setChecked(true);
+    fern->BitBtn_KontaktFertigClick();
+    nichts();
+    abruf(Mail(betreff(acceptanceKey("Bert"))));
+    EXPECT_TRUE(fern->SpielGestartet);
+    EXPECT_TRUE(fern->IchBinAmZug);
+    EXPECT_EQ(fern->NameGegner, "Bert");
+    EXPECT_EQ(haupt->LB_Meldungen->item(0)->text(), "Fernschach über Mail");
+    EXPECT_EQ(haupt->LB_Meldungen->item(1)->text(), "Anna gegen Bert");
+    ziehe("e2e4");
+    nichts();
+    ASSERT_EQ(gesendet().size(), 2u);
+    EXPECT_TRUE(gesendet()[1].betreff.startsWith("TVR::Move::White::Back=0::GUID="));
+    EXPECT_TRUE(gesendet()[1].betreff.endsWith("::Seq=1::"));
+}
+
+TEST_F(FernEmpfangTest, InvitationEmptiesTheQueueAndNamesFromMailAreCleaned) {
+    oeffnen();
+    fern->Edit_MailGegner->setText(GegnerAdresse);
+    fern->BitBtn_KontaktFertigClick();
+    ASSERT_FALSE(fern->Warteschlange.WarteBetreff1().isEmpty());
+    // An encoded subject can hold what a mail of ours never holds.
+    const QString name = QString::fromUtf8("Ev;il\t\u200bNameThatIsLong\u20ac");
+    const QByteArray betreff = mailSubject(invitationKey(name, true), 79, 0).toUtf8().toBase64();
+    pop.legen("From: Eve <eve@x.test>\r\nTo: anna@heim.test\r\nSubject: =?UTF-8?B?" + betreff +
+              "?=\r\n\r\nx\r\n");
+    abrufen();
+    // The own invitation did not leave: only the acceptance was sent.
+    ASSERT_EQ(gesendet().size(), 1u);
+    EXPECT_TRUE(gesendet()[0].betreff.startsWith("TVR::Let us play::"));
+    EXPECT_EQ(fern->NameGegner, "Evil NameT");  // the tab came as a blank
+    EXPECT_TRUE(isStorableConfigText(fern->NameGegner));
+}
+
+TEST_F(FernEmpfangTest, TheOpponentsNameIsShownAsPlainText) {
+    oeffnen();
+    abruf(Mail(mailSubject(invitationKey("<b>Bo</b>", true), 80, 0)));
+    ASSERT_TRUE(fern->SpielGestartet);
+    EXPECT_EQ(fern->PageControl1->currentWidget(), fern->Tab_Mitteilung);
+    for (QLabel* l : {haupt->Label_TVR, fern->Lbl_NameGegner}) {
+        EXPECT_EQ(l->text(), "<b>Bo</b>");
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(haupt->LB_Meldungen->item(1)->text(), "Anna gegen <b>Bo</b>");
+}
+
+}  // namespace
