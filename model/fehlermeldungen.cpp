@@ -37,8 +37,8 @@ void reportPiecePictureFailure() {
     Meldung(Fehlercode::Figurenbild, QStringLiteral("Fehler LoadFigurFromResource"));
 }
 
-void reportLearningFileFailure(const QString& nachricht) {
-    Meldung(Fehlercode::Lerndatei, "Lernergebnisse.csv " + nachricht);
+void reportLearningFileFailure(const QString& pfad, const QString& nachricht) {
+    Meldung(Fehlercode::Lerndatei, PfadKurz(pfad, 20) + ' ' + nachricht);
 }
 
 }  // namespace TTools

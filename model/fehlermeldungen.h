@@ -34,7 +34,7 @@ void reportOpeningMoveNotFound();
 void reportBadFileType(const QString& pfad);
 // A piece picture could not be loaded.
 void reportPiecePictureFailure();
-// Writing the learning results failed.
-void reportLearningFileFailure(const QString& nachricht);
+// Writing the learning results to that file failed.
+void reportLearningFileFailure(const QString& pfad, const QString& nachricht);
 
 }  // namespace TTools

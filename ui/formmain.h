@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "engine/analyse_uebergabe.h"
+#include "engine/legale_zuege.h"
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/partiekopf.h"
 #include "records/pgn_lesen.h"
+#include "uci/dos_command.h"
 
 class EingabeSperre;
 class HashTabelle;
@@ -32,7 +34,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QProcess;
 class QProgressBar;
 class QStatusBar;
 class QTimer;
@@ -222,8 +223,19 @@ public:
     // vPartieliste := one entry per line of the opening book.
     void EroeffnungslisteErstellen();
 
-    // --- routines of later work, with their final interfaces (formmain_platzhalter.cpp)
+    // --- the external engine (formmain_uci.cpp)
     void PMI_UCIClick();
+    void PMI_MenschUCIClick();
+    void cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art);
+    // Asks the engine for its move in the position on the board.
+    void SendeZugAnUCI();
+    // Makes the move with these display squares as the person's move, or ends the game when
+    // it is not one of the person's legal moves.
+    void ZugPruefenAusfuehren(int von, int nach);
+    // How long the engine may take to get ready or to answer a move, in milliseconds: its
+    // thinking time and this grace.
+    int UciWartezeit() const;
+    int UciNachfrist = 10000;
 
     // Components.
     QListWidget* LB_Meldungen;
@@ -373,7 +385,7 @@ public:
     int StartbewegeFigurMensch = 0;
     int PsetzeFigurErgebnis = 0;
     std::vector<Partiekopf> vPartieliste;
-    QProcess* vDosCommand = nullptr;  // stand-in until the engine link lands
+    TDosCommand* vDosCommand = nullptr;
     int PspieltGegen = 0;
     TThrAnalyse* PThrAnalyse = nullptr;
     QPointer<QWidget> PFormFern;
@@ -456,6 +468,26 @@ private:
     void AutoLaufStarten(bool zurueck);
     void BefehleVerbinden();
     void SchachMarkeSetzen(bool oben);
+    // The end of the game by mate or stalemate of the side that was to move (ThreadDone's
+    // verdict, also the engine's side without a move in the game against the external engine).
+    void MattOderPattBeenden();
+
+    // The engine's move that the game against the external engine waits for.
+    struct UciAnfrage {
+        bool Aktiv = false;
+        quint64 Partie = 0;
+        int Zaehler = 0;
+        LegalMoveList Zuege;
+    } m_uciAnfrage;
+    QTimer* m_uciWache = nullptr;  // the engine's time to get ready or to answer
+    bool UciAnfrageGilt() const;
+    // Before a move of the external engine: no animation or analysis is left; false when one
+    // could not be ended.
+    bool BrettFrei();
+    // The engine failed: the message, then the game against it is switched off.
+    void UciSpielAus(const QString& grund);
+    // The program runs in learning mode (started with "lerne").
+    bool m_lernProgramm = false;
 };
 
 // The main window of the running program (none before it is created).

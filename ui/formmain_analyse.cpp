@@ -15,6 +15,7 @@
 #include "ui/formbrett.h"
 #include "ui/formfern.h"
 #include "ui/formmain.h"
+#include "ui/formuci.h"
 
 void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld) {
     AnalyseAuftrag auftrag;
@@ -163,6 +164,51 @@ void TFormMain::StopAbschliessen() {
     PTermAnalyseMain = false;
 }
 
+void TFormMain::MattOderPattBeenden() {
+    PSpielEnde = true;
+    const int z = gv_zaehler_history;
+    const int n = (z + 1) / 2;
+    const QString zuege = QString::number(n);
+    const QString pattText =
+        TFrmLgTexte::Text(561, "Patt Remis mit") + ' ' + zuege + ' ' + TFrmLgTexte::Text(562, "Züge");
+    if (!PMenschAmZug) {
+        gv_history.resize(z + 1);
+        gv_max_history = z;
+        HistoryEintrag& schluss = gv_history[z];
+        schluss = HistoryEintrag{};
+        schluss.Von = 0;
+        QString text;
+        if (Patt) {
+            vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
+            schluss.Status = ST_REMIS | ST_PATT;
+            Meldung(false, true, pattText);
+            ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
+        } else {
+            vPartiekopf.Ergebnis = gv_mensch_hat_weiss ? QStringLiteral("1-0") : QStringLiteral("0-1");
+            schluss.Status = ST_MATT;
+            text = TFrmLgTexte::Text(550, "Sie haben mit") + ' ' + zuege + ' ' +
+                   TFrmLgTexte::Text(551, "Zügen gewonnen!");
+            Meldung(false, true, text);
+            ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok,
+                             text + '\r' + TFrmLgTexte::Text(552, "Glückwunsch!"));
+        }
+        gv_zaehler_history = static_cast<uint16_t>(z + 1);
+    } else if (Patt) {
+        vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
+        Meldung(false, true, pattText);
+        ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
+    } else {
+        const bool weissAmZug = FobenAmZug != gv_mensch_hat_weiss;
+        vPartiekopf.Ergebnis = weissAmZug ? QStringLiteral("0-1") : QStringLiteral("1-0");
+        const QString text = TFrmLgTexte::Text(553, "Sie haben mit") + ' ' + zuege + ' ' +
+                             TFrmLgTexte::Text(554, "Zügen verloren!");
+        Meldung(false, true, text);
+        ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text);
+    }
+    PMenschAmZug = true;
+    KomponentenSetzen(0);
+}
+
 void TFormMain::ThreadDone() {
     try {
         if (!PAnalyseAktiv || FStartTerminate > 0 || m_endet) {
@@ -179,49 +225,7 @@ void TFormMain::ThreadDone() {
                     PTermAnalyseMain = false;
                 }
             } else if (SchachMatt) {
-                PSpielEnde = true;
-                const int z = gv_zaehler_history;
-                const int n = (z + 1) / 2;
-                const QString zuege = QString::number(n);
-                const QString pattText = TFrmLgTexte::Text(561, "Patt Remis mit") + ' ' + zuege + ' ' +
-                                         TFrmLgTexte::Text(562, "Züge");
-                if (!PMenschAmZug) {
-                    gv_history.resize(z + 1);
-                    gv_max_history = z;
-                    HistoryEintrag& schluss = gv_history[z];
-                    schluss = HistoryEintrag{};
-                    schluss.Von = 0;
-                    QString text;
-                    if (Patt) {
-                        vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
-                        schluss.Status = ST_REMIS | ST_PATT;
-                        Meldung(false, true, pattText);
-                        ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
-                    } else {
-                        vPartiekopf.Ergebnis =
-                            gv_mensch_hat_weiss ? QStringLiteral("1-0") : QStringLiteral("0-1");
-                        schluss.Status = ST_MATT;
-                        text = TFrmLgTexte::Text(550, "Sie haben mit") + ' ' + zuege + ' ' +
-                               TFrmLgTexte::Text(551, "Zügen gewonnen!");
-                        Meldung(false, true, text);
-                        ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok,
-                                         text + '\r' + TFrmLgTexte::Text(552, "Glückwunsch!"));
-                    }
-                    gv_zaehler_history = static_cast<uint16_t>(z + 1);
-                } else if (Patt) {
-                    vPartiekopf.Ergebnis = QStringLiteral("1/2-1/2");
-                    Meldung(false, true, pattText);
-                    ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, pattText);
-                } else {
-                    const bool weissAmZug = FobenAmZug != gv_mensch_hat_weiss;
-                    vPartiekopf.Ergebnis = weissAmZug ? QStringLiteral("0-1") : QStringLiteral("1-0");
-                    const QString text = TFrmLgTexte::Text(553, "Sie haben mit") + ' ' + zuege + ' ' +
-                                         TFrmLgTexte::Text(554, "Zügen verloren!");
-                    Meldung(false, true, text);
-                    ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text);
-                }
-                PMenschAmZug = true;
-                KomponentenSetzen(0);
+                MattOderPattBeenden();
             } else if (!PMenschAmZug && PspieltGegen != Spielmodus::MenschGegenMensch) {
                 StatusPanel(1)->setText(TTools::AnalyseKurz(PSpielinfo));
                 bewegeFigurComputer(0);
@@ -257,9 +261,11 @@ void TFormMain::ThreadDone() {
                     FormBrett->FeldStart = 0;
                     FormBrett->PBrettMausAktiv = true;
                 }
-                // Against the UCI engine of the UCI dialog the position goes to that engine once
-                // the dialog exists.
-                if (PspieltGegen != Spielmodus::EngineGegenUci) {
+                if (PspieltGegen == Spielmodus::EngineGegenUci) {
+                    if (FormUCI != nullptr) {
+                        FormUCI->SendeZug();
+                    }
+                } else {
                     FStartVorschlag = 2;
                 }
             }

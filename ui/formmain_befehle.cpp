@@ -241,6 +241,8 @@ void TFormMain::BefehleVerbinden() {
         {Spielladen1, &TFormMain::Spielladen1Click},
         {Spielspeichern1, &TFormMain::Spielspeichern1Click},
         {MI_Eroeffn, &TFormMain::MI_EroeffnClick},
+        {MI_UCI, &TFormMain::PMI_UCIClick},
+        {MI_MenschUCI, &TFormMain::PMI_MenschUCIClick},
     };
     for (const auto& [a, handler] : befehle) {
         // The check marks are set by the handlers themselves.
@@ -265,6 +267,6 @@ void TFormMain::BefehleVerbinden() {
 }
 
 std::vector<QAction*> TFormMain::SpaetereBefehle() const {
-    // Their windows are not there yet.
-    return {MI_UCI, MI_MenschUCI};
+    // Every command has its window now.
+    return {};
 }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
@@ -88,12 +87,23 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     if (!QFile::exists(gv_appl_path + "Tavrel.pgn")) {
         Spielladenschnell1->setEnabled(false);  // also PMI_Laden and ToolButton_LadenSchnell
     }
-    vDosCommand = new QProcess(this);  // stand-in until the engine link lands
+    vDosCommand = new TDosCommand(this);
+    connect(vDosCommand, &TDosCommand::NewLine, this, &TFormMain::cmdNewLine);
+    connect(vDosCommand, &TDosCommand::Beendet, this, [this](const QString& grund) {
+        if (MI_MenschUCI->isChecked() || PspieltGegen == Spielmodus::MenschGegenUci) {
+            UciSpielAus("UCI " + gv_cfg.UCI_Name + " ended: " + grund);
+        }
+    });
+    m_uciWache = new QTimer(this);
+    m_uciWache->setSingleShot(true);
+    connect(m_uciWache, &QTimer::timeout, this,
+            [this] { UciSpielAus("UCI " + gv_cfg.UCI_Name + ": no answer"); });
     gv_CPUCount = std::max(1, QThread::idealThreadCount());
     PErgebnisSperre = std::make_shared<std::mutex>();
     PspieltGegen = 0;
 
     const Befehlszeile befehl = BefehlszeileAuswerten(argumente);
+    m_lernProgramm = befehl.Lernen;
     if (befehl.Lernen) {
         v_StartePartie.clear();
         gv_lernen = 1;

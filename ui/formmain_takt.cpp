@@ -16,6 +16,7 @@
 #include "ui/form_setzefiguren.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
+#include "ui/formuci.h"
 
 namespace {
 // The countdown rule: a field of 0 or more goes down by one, and its action is due when it
@@ -101,14 +102,18 @@ void TFormMain::Timer_ZugAutoTimer() {
         const bool ohneSchlagen = gv_zaehler_history >= 1 &&
                                   gv_zaehler_history - 1 < static_cast<int>(gv_history.size()) &&
                                   gv_history[gv_zaehler_history - 1].Geschlagen == 0;
-        if (gv_lernen == 3 && (PSpielEnde || (gv_max_history >= 60 && ohneSchlagen) || minuten > 15)) {
+        // A learning game that the engine's failure ended (-1, -2) is recorded as well, so that
+        // the program still ends.
+        const bool lernSpiel = gv_lernen == 3 || (m_lernProgramm && gv_lernen < 0 && PSpielEnde);
+        if (lernSpiel && (PSpielEnde || (gv_max_history >= 60 && ohneSchlagen) || minuten > 15)) {
             gv_lernen = 4;
             TTools::LernErgebnis(minuten > 15 ? QStringLiteral("F01") : vPartiekopf.Ergebnis.text());
             PSpielEnde = true;
             FStartTerminate = 10;
         }
-        // With gv_lernen 4 and FStartTerminate 3 the UCI dialog's engine process is stopped
-        // here once the UCI dialog exists.
+        if (gv_lernen == 4 && FStartTerminate == 3 && FormUCI != nullptr) {
+            FormUCI->vDosCommand->Stop();
+        }
 
         if (faellig(FStartVorschlag)) {
             PMenschAmZug = true;

@@ -193,8 +193,8 @@ void TFormMain::bewegeFigurMensch() {
 
     switch (PspieltGegen) {
         case Spielmodus::MenschGegenUci:
-            // The move goes to the external engine once the UCI link exists.
             KomponentenSetzen(0);
+            SendeZugAnUCI();
             break;
         case Spielmodus::Fernschach:
             KomponentenSetzen(0);

@@ -227,7 +227,7 @@ TEST_F(NotationTest, FailureReportsCarryTheirCodes) {
         {[&] { TTools::reportBadFileType(pfad); },
          QString::fromUtf8("200 /home/ann.../meine.pgn ungültiger Dateityp")},
         {[&] { TTools::reportPiecePictureFailure(); }, "320 Fehler LoadFigurFromResource"},
-        {[&] { TTools::reportLearningFileFailure("gesperrt"); }, "500 Lernergebnisse.csv gesperrt"}};
+        {[&] { TTools::reportLearningFileFailure(pfad, "gesperrt"); }, "500 /home/.../meine.pgn gesperrt"}};
     for (const auto& [melden, text] : faelle) {
         faenger.letzte.clear();
         melden();

@@ -7,6 +7,7 @@
 
 #include "formmain_fixture.h"
 #include "ui/form_setzefiguren.h"
+#include "ui/formuci.h"
 
 using namespace formmain_test;
 
@@ -245,7 +246,11 @@ TEST_F(TaktEinzelTest, LearningGameEndsTerminatesOnTheNinthTickAfter) {
     marke();
     ticks(1);
     EXPECT_EQ(gv_lernen, 4);
-    EXPECT_EQ(spurZahl("LernErgebnis 1-0"), 1);
+    QFile ergebnisse(pfad("Lernergebnisse.csv"));
+    ASSERT_TRUE(ergebnisse.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = ergebnisse.readAll().split('\n');
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[0].startsWith("1;0;50;200;")) << zeilen[0].toStdString();
     EXPECT_EQ(fenster->FStartTerminate, 9);
     ticks(8);
     EXPECT_FALSE(fenster->ProgrammBeendet());
@@ -256,10 +261,18 @@ TEST_F(TaktEinzelTest, LearningGameEndsTerminatesOnTheNinthTickAfter) {
 TEST_F(TaktEinzelTest, LearningModeOpensTheUciDialogOnTheFirstIdleTick) {
     starte({"lerne", "1_2_3"});
     fenster->PStartMenschBerechnung = -1;
-    marke();
+    // The UCI dialog opens modally; the test closes it.
+    bool offen = false;
+    QTimer::singleShot(0, [&] {
+        offen = FormUCI != nullptr && FormUCI->isVisible();
+        if (FormUCI != nullptr) {
+            FormUCI->close();
+        }
+    });
     ticks(1);
     EXPECT_EQ(gv_lernen, 2);
-    EXPECT_EQ(spurZahl("PMI_UCIClick"), 1);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(FormUCI, nullptr);
 }
 
 TEST_F(TaktEinzelTest, AnalyseBeendenCancelsAllButSaveLoadAndTerminate) {

@@ -1,0 +1,210 @@
+// The person's game against the external engine from the main window.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+
+#include "uci_test_helfer.h"
+#include "ui/anzeigeregeln.h"
+
+using namespace uci_test;
+
+namespace {
+
+class MenschUciTest : public UciSpielTest {
+protected:
+    // A new game with the person as white (or black) and the engine game switched on.
+    void starteGegen(const QString& befehl, bool menschHatWeiss = true) {
+        gv_cfg.UCI_File_Name = befehl;
+        neuesSpiel(menschHatWeiss);
+        haupt->PMI_MenschUCIClick();
+        ASSERT_TRUE(haupt->MI_MenschUCI->isChecked());
+        ASSERT_TRUE(warteBis([&] { return haupt->PspieltGegen == Spielmodus::MenschGegenUci; }));
+    }
+    // The person's move, then the wait for the engine's answer (or an error box).
+    void zieheUndWarte(const QString& zug) {
+        const int kaesten = static_cast<int>(box.texte.size());
+        ziehe(zug);
+        const int nachher = gv_zaehler_history;
+        warteBis([&] {
+            return gv_zaehler_history > nachher || box.texte.size() > kaesten || haupt->PSpielEnde ||
+                   haupt->PspieltGegen != Spielmodus::MenschGegenUci;
+        });
+    }
+};
+
+TEST_F(MenschUciTest, TheEngineGetsTheGameAsUciLinesAndAnswersInBothOrientations) {
+    starteGegen(fake({"bestmove e7e5", "bestmove b8c6"}));
+    EXPECT_EQ(haupt->Label_TVR->text(), "Fake");
+    zieheUndWarte("e2e4");
+    ASSERT_EQ(gv_zaehler_history, 2) << boxen().toStdString();
+    zieheUndWarte("g1f3");
+    ASSERT_EQ(gv_zaehler_history, 4) << boxen().toStdString();
+    EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5", "g1f3", "b8c6"}));
+    const QStringList zeilen = empfangen();
+    EXPECT_EQ(zeilen.mid(0, 2), (QStringList{"uci", "isready"}));
+    EXPECT_TRUE(zeilen.contains("position startpos moves e2e4 e7e5 g1f3 ")) << zeilen.join('/').toStdString();
+    EXPECT_EQ(zeilen.count("go movetime 100"), 2);
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+    protokollPasstZurHistorie();
+
+    // Switched off: "Tavrel" again, and the process is gone.
+    haupt->PMI_MenschUCIClick();
+    EXPECT_FALSE(haupt->MI_MenschUCI->isChecked());
+    EXPECT_EQ(haupt->PspieltGegen, 0);
+    EXPECT_EQ(haupt->EditMeldung->text(), "Mensch spielt gegen Tavrel");
+    EXPECT_FALSE(haupt->vDosCommand->Laeuft());
+}
+
+TEST_F(MenschUciTest, WithTheBoardTurnedTheEngineMoveIsMirrored) {
+    // The own engine opens for white; the engine answers for white from then on.
+    starteGegen(fake({"bestmove b1c3"}), false);
+    ASSERT_TRUE(warteAufZug());
+    ASSERT_EQ(gv_zaehler_history, 1);
+    if (partieZuege().first() == "b1c3" || partieZuege().first() == "a2a3" ||
+        partieZuege().first() == "b2b3") {
+        GTEST_SKIP() << "the opening move takes the engine's square";
+    }
+    zieheUndWarte("g8f6");
+    ASSERT_EQ(gv_zaehler_history, 3) << boxen().toStdString();
+    EXPECT_EQ(partieZuege().last(), "b1c3");
+    EXPECT_TRUE(empfangen().contains("position startpos moves " + partieZuege().mid(0, 2).join(' ') + ' '));
+}
+
+TEST_F(MenschUciTest, MatingTheEngineEndsTheGameWithoutAskingIt) {
+    starteGegen(fake({"bestmove e7e5", "bestmove b8c6", "bestmove g8f6"}));
+    for (const char* zug : {"e2e4", "f1c4", "d1h5"}) {
+        zieheUndWarte(zug);
+    }
+    ASSERT_EQ(gv_zaehler_history, 6) << boxen().toStdString();
+    ASSERT_TRUE(warteAufZug());
+    klicke(spiel_test::feld("h5", true));
+    klicke(spiel_test::feld("f7", true));
+    ASSERT_TRUE(warteBis([&] { return haupt->PSpielEnde; }));
+    EXPECT_EQ(gv_zaehler_history, 8);  // with the closing entry
+    EXPECT_EQ(gv_history[7].Status, ST_MATT);
+    EXPECT_EQ(haupt->vPartiekopf.Ergebnis.text(), "1-0");
+    ASSERT_EQ(box.texte.size(), 1);
+    EXPECT_TRUE(box.texte.first().startsWith("Sie haben mit 4 Zügen gewonnen!")) << boxen().toStdString();
+    warteBis([] { return false; }, 300);
+    EXPECT_EQ(empfangen().count("go movetime 100"), 3);
+    const QJsonObject urteil = spiel_test::schachJsPruefung(partieZuege());
+    EXPECT_TRUE(urteil["checkmate"].toBool());
+}
+
+TEST_F(MenschUciTest, BrokenAnswersAreRefusedAndTheGameStaysIntact) {
+    struct Fall {
+        const char* antwort;
+        const char* box;  // the error box, empty for none
+        const char* zug;  // the engine's move made, empty for none
+    };
+    const Fall faelle[] = {
+        {"bestmove a7a1", "UCI draw bestmove a7a1 not found. 3", ""},
+        {"bestmove e2e4", "UCI draw bestmove e2e4 not found. 3", ""},
+        {"bestmove (none)", "UCI draw  bestmove (none) not found. 2", ""},
+        {"@junk+bestmove e7e5", "", "e7e5"},
+        {"@half:bestmove e7|e5", "", "e7e5"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        starteGegen(fake({f.antwort}));
+        box.texte.clear();  // the question before the new game
+        zieheUndWarte("e2e4");
+        if (*f.zug != 0) {
+            EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+            EXPECT_EQ(partieZuege(), (QStringList{"e2e4", f.zug}));
+        } else {
+            EXPECT_EQ(boxen().toStdString(), f.box);
+            EXPECT_EQ(partieZuege(), QStringList{"e2e4"});
+            EXPECT_FALSE(haupt->PSpielEnde);
+        }
+        haupt->PMI_MenschUCIClick();
+    }
+}
+
+TEST_F(MenschUciTest, ADeadOrSilentEngineHandsTheMoveToTheOwnEngine) {
+    for (const char* antwort : {"@crash", "@kill", "@silent"}) {
+        SCOPED_TRACE(antwort);
+        haupt->UciNachfrist = 500;
+        starteGegen(fake({antwort}));
+        zieheUndWarte("e2e4");
+        EXPECT_EQ(haupt->PspieltGegen, 0);
+        EXPECT_FALSE(haupt->MI_MenschUCI->isChecked());
+        EXPECT_FALSE(haupt->vDosCommand->Laeuft());
+        const QStringList zeilen = protokoll();
+        EXPECT_TRUE(zeilen.filter("UCI Fake").size() == 1) << zeilen.join('/').toStdString();
+        // The own engine answers in the engine's place.
+        ASSERT_TRUE(warteAufZug());
+        EXPECT_EQ(gv_zaehler_history, 2);
+        EXPECT_FALSE(haupt->PSpielEnde);
+    }
+}
+
+TEST_F(MenschUciTest, AnEngineThatIsNeverReadyOrCannotStartIsNotShownAsPlaying) {
+    haupt->UciNachfrist = 300;
+    gv_cfg.UCI_File_Name = fake({"--noready"});
+    neuesSpiel(true);
+    haupt->PMI_MenschUCIClick();
+    EXPECT_TRUE(haupt->MI_MenschUCI->isChecked());
+    ASSERT_TRUE(warteBis([&] { return !haupt->MI_MenschUCI->isChecked(); }, 5000));
+    EXPECT_EQ(haupt->PspieltGegen, 0);
+    EXPECT_EQ(haupt->Label_TVR->text(), "Tavrel");
+
+    gv_cfg.UCI_File_Name = "/no/such/engine";
+    haupt->PMI_MenschUCIClick();
+    EXPECT_FALSE(haupt->MI_MenschUCI->isChecked());
+    EXPECT_TRUE(protokoll().last().startsWith("UCI Fake: ")) << protokoll().last().toStdString();
+    EXPECT_EQ(haupt->PspieltGegen, 0);
+}
+
+TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
+    starteGegen(fake({"@half:bestmove e7|e5"}));
+    ziehe("e2e4");
+    // Taken back before the answer comes: the answer belongs to no position on the board.
+    haupt->ToolButton_ZugZurueckClick();
+    ASSERT_EQ(gv_zaehler_history, 0);
+    warteBis([] { return false; }, 800);
+    EXPECT_EQ(gv_zaehler_history, 0);
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
+TEST_F(MenschUciTest, APersonPlaysAWholeGameAgainstStockfish) {
+    if (!QFile::exists(Stockfish)) {
+        GTEST_SKIP() << "no stockfish";
+    }
+    starteGegen(Stockfish);
+    QRandomGenerator zufall(4711);
+    while (!haupt->PSpielEnde && gv_zaehler_history < 300) {
+        ASSERT_TRUE(warteAufZug());
+        if (haupt->PSpielEnde) {
+            break;
+        }
+        // A random move of the person, no promotion (its dialog would wait).
+        std::vector<BrettZugEintrag> zuege;
+        for (const BrettZugEintrag& z : brett->ErlaubteZuege) {
+            if (z.Nach != 0 && (z.Status & ST_WANDLUNG) == 0) {
+                zuege.push_back(z);
+            }
+        }
+        if (zuege.empty()) {
+            break;
+        }
+        const BrettZugEintrag z = zuege[zufall.bounded(static_cast<int>(zuege.size()))];
+        const QString name = TTools::FeldName(z.Von).toLower() + TTools::FeldName(z.Nach).toLower();
+        const int vorher = gv_zaehler_history;
+        zieheUndWarte(name);
+        ASSERT_TRUE(haupt->PSpielEnde || gv_zaehler_history == vorher + 2) << boxen().toStdString();
+        ASSERT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    }
+    ASSERT_TRUE(haupt->PSpielEnde);
+    const QJsonObject urteil = spiel_test::schachJsPruefung(partieZuege());
+    ASSERT_TRUE(urteil["legal"].toBool()) << partieZuege().join(' ').toStdString();
+    stellungWieSchachJs(urteil);
+    protokollPasstZurHistorie();
+    if (haupt->vPartiekopf.Ergebnis.text() == "0-1") {
+        EXPECT_TRUE(urteil["checkmate"].toBool());
+    }
+}
+
+}  // namespace

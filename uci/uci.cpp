@@ -1,1 +1,0 @@
-// The uci library; its parts live in the files of this folder.

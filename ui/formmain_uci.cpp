@@ -1,0 +1,219 @@
+// The game of the person against the external engine from the main window, the opening of the
+// UCI dialog and the engine's move made as the person's move.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "model/meldungsbox.h"
+#include "model/notation.h"
+#include "model/texte.h"
+#include "uci/uci_zeilen.h"
+#include "ui/anzeigeregeln.h"
+#include "ui/formbrett.h"
+#include "ui/formmain.h"
+#include "ui/formuci.h"
+
+namespace {
+void nachrichtenVerarbeiten() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+}  // namespace
+
+int TFormMain::UciWartezeit() const {
+    return std::max(gv_cfg.UCI_Zeit, 0) + UciNachfrist;
+}
+
+void TFormMain::PMI_UCIClick() {
+    if (MI_MenschUCI->isEnabled() && MI_MenschUCI->isChecked()) {
+        PMI_MenschUCIClick();
+        nachrichtenVerarbeiten();
+    }
+    {
+        TFormUCI dialog(this);
+        FormUCI = &dialog;
+        try {
+            dialog.Ausfuehren();
+        } catch (const std::exception& fehler) {
+            TraceEintrag("PMI_UCIClick " + QString::fromLocal8Bit(fehler.what()));
+        }
+        FormUCI = nullptr;
+    }
+    PStartMenschBerechnung = 2;
+    Label_Mensch->setText(gv_cfg.NameMensch);
+    KlammernPlatzieren();
+}
+
+void TFormMain::PMI_MenschUCIClick() {
+    m_uciWache->stop();
+    if (MI_MenschUCI->isChecked()) {
+        const bool zugOffen = UciAnfrageGilt();
+        m_uciAnfrage.Aktiv = false;
+        Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
+        MI_MenschUCI->setChecked(false);  // also PMI_MenschUCI
+        vDosCommand->Stop();
+        PspieltGegen = Spielmodus::EigeneEngine;
+        KomponentenSetzen(0);
+        Meldung(false, true,
+                TFrmLgTexte::Text(560, "Mensch spielt gegen") + ' ' + TFrmLgTexte::Text(9531, "Tavrel"));
+        if (zugOffen && !PSpielEnde) {
+            // The move the engine owed: the own engine makes it.
+            FStartComputerBerechnug = 2;
+        }
+    } else {
+        Meldung(false, true, TFrmLgTexte::Text(560, "Mensch spielt gegen") + ' ' + gv_cfg.UCI_Name);
+        Label_TVR->setText(gv_cfg.UCI_Name);
+        KlammernPlatzieren();
+        vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
+        if (!vDosCommand->Execute()) {
+            Meldung(true, true, "UCI " + gv_cfg.UCI_Name + ": " + vDosCommand->FehlerText());
+            Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
+            KlammernPlatzieren();
+            return;
+        }
+        nachrichtenVerarbeiten();
+        vDosCommand->SendLine("uci");
+        nachrichtenVerarbeiten();
+        vDosCommand->SendLine("isready");
+        nachrichtenVerarbeiten();
+        if (!vDosCommand->Laeuft()) {
+            return;  // it ended meanwhile, and that was reported
+        }
+        MI_MenschUCI->setChecked(true);
+        if (PspieltGegen != Spielmodus::MenschGegenUci) {
+            m_uciWache->start(UciWartezeit());
+        }
+    }
+    KlammernPlatzieren();
+}
+
+bool TFormMain::UciAnfrageGilt() const {
+    return m_uciAnfrage.Aktiv && m_uciAnfrage.Partie == vPartieNummer &&
+           m_uciAnfrage.Zaehler == gv_zaehler_history && PspieltGegen == Spielmodus::MenschGegenUci;
+}
+
+void TFormMain::UciSpielAus(const QString& grund) {
+    TraceEintrag("Main.UciSpielAus " + grund);
+    Meldung(true, true, grund);
+    if (MI_MenschUCI->isChecked()) {
+        PMI_MenschUCIClick();
+    } else {
+        vDosCommand->Stop();
+    }
+}
+
+void TFormMain::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
+    if (art != TDosCommand::otEntireLine) {
+        return;
+    }
+    if (Uci::EnthaeltWort(zeile, "readyok")) {
+        m_uciWache->stop();
+        PspieltGegen = Spielmodus::MenschGegenUci;
+        PartiekopfNeu(false);
+        KomponentenSetzen(0);
+    }
+    if (!Uci::IstZugZeile(zeile)) {
+        return;
+    }
+    TraceEintrag("Main.cmdNewLine " + zeile);
+    Meldung(false, false, zeile);
+    if (!UciAnfrageGilt()) {
+        // An answer to no request, or to a position that is no longer on the board.
+        TraceEintrag("Main.cmdNewLine: no move asked for, line dropped");
+        return;
+    }
+    m_uciWache->stop();
+    Uci::ZugFelder felder;
+    if (!Uci::ZugFelderLesen(zeile, gv_mensch_hat_weiss, felder)) {
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw  " + zeile + " not found. 2");
+        return;
+    }
+    const int index =
+        Uci::ZugIndex(m_uciAnfrage.Zuege.Zuege, m_uciAnfrage.Zuege.Anzahl, felder.Von, felder.Nach);
+    if (index < 0) {
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw " + zeile + " not found. 3");
+        return;
+    }
+    if (!BrettFrei() || !UciAnfrageGilt()) {
+        TraceEintrag("Main.cmdNewLine: the board is busy, move dropped");
+        return;
+    }
+    m_uciAnfrage.Aktiv = false;
+    gv_Zuege = m_uciAnfrage.Zuege.Zuege;
+    gv_IdxZuege = m_uciAnfrage.Zuege.Anzahl;
+    FobenAmZug = true;
+    bewegeFigurComputer(index);
+}
+
+void TFormMain::SendeZugAnUCI() {
+    TraceEintrag("Main.SendeZugAnUCI");
+    const LegalMoveList liste = LegalMoves(gv_Stellung, gv_mensch_hat_weiss, true, vEPFeld);
+    gv_Zuege = liste.Zuege;
+    gv_IdxZuege = liste.Anzahl;
+    if (gv_zaehler_history >= 1 && gv_zaehler_history - 1 < static_cast<int>(gv_history.size())) {
+        FobenAmZug = gv_history[gv_zaehler_history - 1].Unten != 0;
+    } else {
+        FobenAmZug = !gv_mensch_hat_weiss;
+    }
+    if (liste.KeinZug) {
+        // Mate or stalemate of the engine's side: the game ends here, nothing to ask.
+        SchachMatt = true;
+        Patt = liste.Patt;
+        PMenschAmZug = false;
+        MattOderPattBeenden();
+        return;
+    }
+    m_uciAnfrage.Aktiv = true;
+    m_uciAnfrage.Partie = vPartieNummer;
+    m_uciAnfrage.Zaehler = gv_zaehler_history;
+    m_uciAnfrage.Zuege = liste;
+    if (!vDosCommand->Laeuft()) {
+        UciSpielAus("UCI " + gv_cfg.UCI_Name + ": not running");
+        return;
+    }
+    vDosCommand->SendLine(Uci::PositionsZeile(gv_history, gv_zaehler_history, gv_mensch_hat_weiss));
+    vDosCommand->SendLine(Uci::GoZeile(gv_cfg.UCI_Zeit));
+    m_uciWache->start(UciWartezeit());
+}
+
+bool TFormMain::BrettFrei() {
+    AnimationAbschliessen();
+    // A thread that has just ended is collected; a proposal still running is stopped.
+    if (analyseLaeuft()) {
+        AnalyseEndeAbwarten(1000);
+    }
+    if (analyseLaeuft()) {
+        VorschlagAbbrechen();
+        AnalyseEndeAbwarten(2000);
+    }
+    return !analyseLaeuft();
+}
+
+void TFormMain::ZugPruefenAusfuehren(int von, int nach) {
+    int index = -1;
+    if (FormBrett != nullptr) {
+        const std::vector<BrettZugEintrag>& liste = FormBrett->ErlaubteZuege;
+        for (int i = 0; i < static_cast<int>(liste.size()) && liste[i].Nach != 0; ++i) {
+            if (liste[i].Von == von && liste[i].Nach == nach) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (index >= 0) {
+        if (!BrettFrei()) {
+            TraceEintrag("ZugPruefenAusfuehren: the board is busy, move dropped");
+            return;
+        }
+        FormBrett->ZugMensch = index;
+        bewegeFigurMensch();
+        return;
+    }
+    ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok,
+                     TTools::FeldName(von) + ' ' + TTools::FeldName(nach) + ' ' +
+                         TFrmLgTexte::Text(630, "Dieser Zug ist nicht erlaubt!"));
+    gv_lernen = -2;
+    PSpielEnde = true;
+}

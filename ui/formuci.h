@@ -1,0 +1,96 @@
+#pragma once
+// The UCI dialog: chooses the external engine, names it and lets the own engine play against
+// it, one engine move at a time or continuously.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "uci/dos_command.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TFormHilfe;
+
+class TFormUCI : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormUCI(QWidget* eltern = nullptr);
+    ~TFormUCI() override;
+
+    // FormShow, then shown modally; the dialog's result.
+    int Ausfuehren();
+    void FormShow();
+
+    void BitBtn_AuswahlSchachProgrClick();
+    void BitBtn_EinZugClick();
+    void BitBtn_EndlosClick();
+    void BitBtn_PauseClick();
+    void BitBtn_HilfeClick();
+    void BitBtn_AbbruchClick();
+    void StarteProgramm();
+    void cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art);
+    // Asks the engine for the person's move (the engine plays the person's side).
+    void SendeZug();
+
+    // The file chooser of the program button; tests put their own here. Empty: cancelled.
+    std::function<QString()> DateiWaehlen;
+
+    QLabel* Lbl_DateiNameUCI_Programm;
+    QLineEdit* Edit_NameSchachPrgm;
+    QPushButton* BitBtn_AuswahlSchachProgr;
+    QLabel* Lbl_NameUCI_Programm;
+    QLineEdit* EditNameUCI;
+    QPlainTextEdit* Memo1;
+    QCheckBox* CheckB_Ausfuehrlich;
+    QCheckBox* CheckBox_TVR_hat_sw;
+    QPushButton* BitBtn_Pause;
+    QPushButton* BitBtn_EinZug;
+    QPushButton* BitBtn_Endlos;
+    QPushButton* BitBtn_Hilfe;
+    QPushButton* BitBtn_Abbruch;
+
+    bool Endlos = false;
+    QPointer<TFormHilfe> Hilfefenster;
+    QString NameMenschVorher;
+    TDosCommand* vDosCommand = nullptr;
+    bool Bereit = false;
+    bool GegnerHatGezogen = false;
+
+    // The memo keeps this many lines at most.
+    static constexpr int MemoZeilen = 2000;
+
+protected:
+    // FormClose: every way of closing the dialog ends here.
+    void done(int ergebnis) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void memo(const QString& zeile);
+    void memoBlock(const QString& zeile);
+    void nameSpeichern();
+    void EngineBeendet(const QString& grund);
+    bool anfrageGilt() const;
+
+    bool m_geschlossen = false;
+    // A request made before the engine has said "uciok" waits for it, at most a few seconds;
+    // an engine that does not speak UCI then gets the last move alone.
+    bool m_zugWartet = false;
+    QTimer* m_aufschub = nullptr;
+    // The request the engine's move answers: the game and the half-move it was asked for.
+    struct Anfrage {
+        bool Aktiv = false;
+        quint64 Partie = 0;
+        int Zaehler = 0;
+    } m_anfrage;
+};
+
+// The UCI dialog while it exists.
+extern TFormUCI* FormUCI;
