@@ -9,6 +9,7 @@ import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
 import { Worker, isMainThread, parentPort, workerData } from 'node:worker_threads';
 import { Chess } from 'chess.js';
+import { legalMoves } from './legal-moves.mjs';
 import { random } from './random.mjs';
 
 // Perft over chess.js's internal generator (as its own perft does), promotions once.
@@ -60,14 +61,6 @@ async function perftAll(tasks) {
     );
     await Promise.all(workers.map((w) => w.terminate()));
     return results;
-}
-
-function legalMoves(chess) {
-    return chess
-        .moves({ verbose: true })
-        .filter((m) => !m.promotion || m.promotion === 'q')
-        .map((m) => m.lan)
-        .sort();
 }
 
 function withinLimits(fen) {

@@ -12,6 +12,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Chess, validateFen } from 'chess.js';
+import { legalMoves } from './legal-moves.mjs';
 import { random } from './random.mjs';
 
 const FILES = 'abcdefgh';
@@ -47,14 +48,6 @@ const PICKED = [
     ['8/P6k/8/8/8/8/6K1/8 w - - 0 1', 'promotion ahead'],
     ['rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1', 'start position'],
 ];
-
-function legalMoves(chess) {
-    return chess
-        .moves({ verbose: true })
-        .filter((m) => !m.promotion || m.promotion === 'q')
-        .map((m) => m.lan)
-        .sort();
-}
 
 function placementOf(board) {
     const ranks = [];
