@@ -187,6 +187,9 @@ void TFormUCI::FormShow() {
         gv_cfg.UCI_Laeuft = false;
         BitBtn_EinZug->setEnabled(false);
         BitBtn_Endlos->setEnabled(false);
+        if (gv_lernen == 2) {
+            LernspielOhneEngine();
+        }
     } else if (gv_lernen == 2) {
         // The learning game: the engine's first line starts continuous play.
         vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
@@ -194,7 +197,18 @@ void TFormUCI::FormShow() {
             vDosCommand->SendLine("uci");
         } else {
             memo(gv_cfg.UCI_File_Name + ": " + vDosCommand->FehlerText());
+            LernspielOhneEngine();
         }
+    }
+}
+
+// Without its engine the learning game is over before it began: it is recorded without a
+// result and the program ends, so that a driver running many games is not left waiting.
+void TFormUCI::LernspielOhneEngine() {
+    TraceEintrag("UCI learning game without an engine");
+    gv_lernen = -1;
+    if (FormMain != nullptr) {
+        FormMain->PSpielEnde = true;
     }
 }
 

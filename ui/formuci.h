@@ -77,6 +77,7 @@ private:
     void memoBlock(const QString& zeile);
     void nameSpeichern();
     void EngineBeendet(const QString& grund);
+    void LernspielOhneEngine();
     bool anfrageGilt() const;
 
     bool m_geschlossen = false;

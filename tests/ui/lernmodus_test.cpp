@@ -83,6 +83,16 @@ TEST_F(LernmodusTest, AnEngineThatDiesEndsTheLearningGameWithItsResult) {
     EXPECT_EQ(gv_lernen, 4);
 }
 
+TEST_F(LernmodusTest, AMissingEngineEndsTheLearningGameWithoutAResult) {
+    const QStringList zeilen = lernspiel(QStringLiteral("/nonexistent/engine"), 15000);
+    ASSERT_EQ(zeilen.size(), 1);
+    const QStringList felder = zeilen.first().split(';');
+    ASSERT_EQ(felder.size(), 5);
+    EXPECT_EQ(felder[0], "0");  // no result
+    EXPECT_EQ(felder[4], Textform);
+    EXPECT_EQ(gv_lernen, 4);
+}
+
 TEST_F(LernmodusTest, ALearningGameAgainstStockfishIsRecorded) {
     if (!QFile::exists("/usr/games/stockfish")) {
         GTEST_SKIP() << "no stockfish";
