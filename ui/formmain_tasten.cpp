@@ -14,6 +14,7 @@
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
+#include "ui/navigationsregeln.h"
 #include "ui/setzregeln.h"
 #include "ui/tastenregeln.h"
 
@@ -173,7 +174,10 @@ void TFormMain::Figurentausch() {
             ZeitMensch += ZugStartzeit.msecsTo(jetzt);
         }
         ZugStartzeit = jetzt;
-        vEPFeld = 0;
+        // The side to move keeps its en-passant capture (the turned board's square).
+        vEPFeld = gv_zaehler_history == 0
+                      ? Navigation::StartEPFeld(vPartiekopf.FEN.text(), gv_mensch_hat_weiss)
+                      : Navigation::EPFeld(gv_Stellung, gv_history, gv_zaehler_history);
         if (gv_zaehler_history == 0) {
             FobenAmZug = !gv_mensch_hat_weiss;
         }

@@ -73,6 +73,18 @@ TEST_F(BefehleTest, SwappingTwiceGivesBackPositionHistoryRightsAndBook) {
     }
 }
 
+TEST_F(BefehleTest, SwapAfterADoubleStepKeepsTheEnPassantCapture) {
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    for (const char* zug : {"e2e4", "a7a6", "e4e5", "d7d5"}) {
+        ziehe(zug);
+        ASSERT_TRUE(warteAufZug());
+    }
+    haupt->Figurentausch();
+    EXPECT_EQ(haupt->vEPFeld, 119 - 54);  // d5 on the turned board
+    haupt->Figurentausch();
+    EXPECT_EQ(haupt->vEPFeld, 54);
+}
+
 TEST_F(BefehleTest, SwapAtTheStartLetsTheComputerOpenWithWhite) {
     neuesSpiel(true);
     ASSERT_TRUE(warteAufZug());
