@@ -1,7 +1,6 @@
 // The embedded text table: its format, and every text number the program uses with the wording
 // that is fixed for it.
 
-#include "qt_ausgabe.h"
 #include "sprachdatei_pruefung.h"
 
 #include <set>

@@ -3,7 +3,6 @@
 #include "model/texte.h"
 #include "model/declsch.h"
 #include "model/meldungsbox.h"
-#include "qt_ausgabe.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

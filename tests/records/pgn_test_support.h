@@ -14,7 +14,6 @@
 #include "engine/legale_zuege.h"
 #include "model/fen.h"
 #include "model/notation.h"
-#include "model/qt_ausgabe.h"
 #include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_nachspielen.h"

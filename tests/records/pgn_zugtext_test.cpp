@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/declsch.h"
-#include "model/qt_ausgabe.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_zugtext.h"
 

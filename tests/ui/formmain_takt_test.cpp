@@ -259,6 +259,9 @@ TEST_F(TaktEinzelTest, LearningGameEndsTerminatesOnTheNinthTickAfter) {
 }
 
 TEST_F(TaktEinzelTest, LearningModeOpensTheUciDialogOnTheFirstIdleTick) {
+    konfiguriere([](gt_cfg_type& cfg) {
+        cfg.UCI_File_Name = "/usr/bin/python3 \"" TAVREL_SOURCE_DIR "/tests/uci/fake_engine.py\"";
+    });
     starte({"lerne", "1_2_3"});
     fenster->PStartMenschBerechnung = -1;
     // The UCI dialog opens modally; the test closes it.

@@ -1,5 +1,6 @@
 #pragma once
-// Readable QString values in test failures.
+// Readable QString values in test failures. Every test source gets it first (a compile option), so
+// all of a program agree on how a QString prints.
 
 #include <QString>
 
