@@ -317,11 +317,7 @@ void TFormBrett::BlinkenAbschliessen() {
     if (!m_blinken.Aktiv) {
         return;
     }
-    QColor alt;
-    if (m_blinken.BGefaerbt) {
-        FeldFaerben(m_blinken.B, m_blinken.AltB, alt);
-    }
-    FeldFaerben(m_blinken.A, m_blinken.AltA, alt);
+    BlinkAbheben();
     m_blinken = Blinken{};
     StopKnopfMarkieren(false);
 }

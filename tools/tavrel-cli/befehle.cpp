@@ -2,20 +2,11 @@
 
 #include <QTextStream>
 
+#include "cli_ausgabe.h"
 #include "cli_position.h"
 #include "model/fen.h"
 
 namespace {
-
-QTextStream& aus() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 int schlechteEingabe(const QString& text) {
     err() << "tavrel-cli: " << text << Qt::endl;

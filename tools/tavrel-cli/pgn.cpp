@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "cli_ausgabe.h"
 #include "cli_pgn.h"
 #include "model/fen.h"
 #include "model/meldung.h"
@@ -13,16 +14,6 @@
 #include "records/pgn_zugtext.h"
 
 namespace {
-
-QTextStream& aus() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 // The failure reports of the reader go to standard error.
 class FehlerAusgabe : public MeldungsSink {
