@@ -258,12 +258,17 @@ void TFormMain::MI_BeendenClick() {
         gv_cfg.Fenster2_Y = brett.y();
         TTools::rewriteConfigIfExists();
     }
+    // Every countdown but the termination: nothing is started or opened on the way out.
     FStartVorschlag = -1;
     PStartMenschBerechnung = -1;
     StartbewegeFigurMensch = -1;
     StartFelderFarbeZuruec = -1;
     FStartSpielSpeichern = -1;
     FStartSpielLaden = -1;
+    FStartComputerBerechnug = -1;
+    FStartSetzeFigur = -1;
+    FStartFigurentausch = -1;
+    FStartMarkStartZiel = -1;
     ZugAutoZurueck = false;
     ZugAutoVor = false;
     m_endet = true;
@@ -284,10 +289,15 @@ void TFormMain::Beenden() {
     // ended.
     AnalyseEndeAbwarten(5000);
     TThrEmpfangeMail::alleBeendet(5000);
-    QCoreApplication::quit();
+    // Not quit(): it asks every window to close and gives up at the first that refuses.
+    QCoreApplication::exit(0);
 }
 
 void TFormMain::closeEvent(QCloseEvent* ereignis) {
+    if (m_terminiert) {
+        ereignis->accept();
+        return;
+    }
     ereignis->ignore();
     if (!m_endet) {
         MI_BeendenClick();
