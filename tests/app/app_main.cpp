@@ -1,0 +1,22 @@
+// The program tests' main: the in-process runs use the test's own X server, where Qt's exit
+// behaves as in the real program; without one they fall back to the offscreen platform.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+
+#include "programm_lauf.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    programm_test::XServer& x = programm_test::XServer::instanz();
+    if (x.bereit()) {
+        qputenv("DISPLAY", x.anzeige().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tavrel");
+    QApplication::setApplicationDisplayName("Schach");
+    return RUN_ALL_TESTS();
+}
