@@ -19,6 +19,7 @@
 #include "engine/legale_zuege.h"
 #include "model/declsch.h"
 #include "model/meldung.h"
+#include "model/meldungsbox.h"
 #include "model/partiekopf.h"
 #include "records/pgn_lesen.h"
 #include "uci/dos_command.h"
@@ -396,6 +397,10 @@ public:
     quint64 vAnalyseNummer = 0;  // number of the latest request
     quint64 vPartieNummer = 0;   // counts every start of a game (new, loaded, set up)
 
+signals:
+    // The exit's last tick: the program block ends its event loop with this code.
+    void Programmende(int code);
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
@@ -409,6 +414,17 @@ private:
         explicit Sink(TFormMain* fenster) : m_fenster(fenster) {}
         void Meldung(bool fehler, bool protokoll, const QString& text) override;
         void TraceProtokoll(const QString& text) override;
+
+    private:
+        TFormMain* m_fenster;
+    };
+
+    // Learning mode shows no box, so that a driver can run games one after the other: the text
+    // goes to the trace and the message line, and the answer is the cautious one.
+    class LernBox : public MeldungsBox {
+    public:
+        explicit LernBox(TFormMain* fenster) : m_fenster(fenster) {}
+        BoxAntwort Zeige(BoxArt art, BoxKnoepfe knoepfe, const QString& text) override;
 
     private:
         TFormMain* m_fenster;
@@ -436,6 +452,8 @@ private:
 
     TFrmLg* m_sprachfenster = nullptr;
     Sink m_sink{this};
+    LernBox m_lernBox{this};
+    MeldungsBox* m_boxVorLernen = nullptr;  // the box in force before learning mode
     std::array<QLabel*, 5> m_panels{};
     bool m_texteGeladen = false;
     bool m_ticksVonHand = false;

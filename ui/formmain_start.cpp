@@ -70,9 +70,28 @@ TFormMain::~TFormMain() {
     if (meldungsSink() == &m_sink) {
         setMeldungsSink(nullptr);
     }
+    if (meldungsBox() == &m_lernBox) {
+        setMeldungsBox(m_boxVorLernen);
+    }
     if (FormMain == this) {
         FormMain = nullptr;
     }
+}
+
+BoxAntwort TFormMain::LernBox::Zeige(BoxArt art, BoxKnoepfe knoepfe, const QString& text) {
+    // The trace already has the text (ZeigeMeldungsBox).
+    QString zeile = text;
+    zeile.replace('\r', ' ').replace('\n', ' ');
+    m_fenster->Meldung(art == BoxArt::Fehler || art == BoxArt::Warnung, false, zeile);
+    switch (knoepfe) {
+        case BoxKnoepfe::Ok:
+            return BoxAntwort::Ok;
+        case BoxKnoepfe::JaAbbruch:
+            return BoxAntwort::Abbruch;
+        case BoxKnoepfe::JaNein:
+            break;
+    }
+    return BoxAntwort::Nein;
 }
 
 void TFormMain::FensterVorgaben() {
@@ -105,6 +124,8 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     const Befehlszeile befehl = BefehlszeileAuswerten(argumente);
     m_lernProgramm = befehl.Lernen;
     if (befehl.Lernen) {
+        m_boxVorLernen = meldungsBox();
+        setMeldungsBox(&m_lernBox);
         v_StartePartie.clear();
         gv_lernen = 1;
         TTools::LernParameterLesen(befehl.Gewichte);
@@ -289,8 +310,7 @@ void TFormMain::Beenden() {
     // ended.
     AnalyseEndeAbwarten(5000);
     TThrEmpfangeMail::alleBeendet(5000);
-    // Not quit(): it asks every window to close and gives up at the first that refuses.
-    QCoreApplication::exit(0);
+    emit Programmende(0);
 }
 
 void TFormMain::closeEvent(QCloseEvent* ereignis) {

@@ -46,6 +46,10 @@ int ProgrammLaufen(const QStringList& argumente) {
     int ergebnis = 1;
     {
         Programm programm(argumente);
+        // exit(), not quit(): quit asks every window to close and gives up at the first that
+        // refuses, and the main and the board window refuse the closes of the window manager.
+        QObject::connect(programm.FormMain.get(), &TFormMain::Programmende, qApp,
+                         [](int code) { QCoreApplication::exit(code); });
         if (programm.FormMain->TexteGeladen()) {
             programm.FrmLg->FormShow();
             ergebnis = QApplication::exec();
