@@ -90,6 +90,9 @@ public:
     void ExecuteEnde(quint64 nummer) override;
     void AnalyseEnde(quint64 nummer) override;
     void AnalyseFehler(const QString& text) override;
+    // After its box: a failed computer calculation is handled as a stopped one (the person's
+    // last move is taken back, the person moves); a learning game ends without a result.
+    void AnalyseFehlgeschlagen(quint64 nummer) override;
     // A level-3 time-out kept `anzahl` root moves: the progress bar ends there, dark green.
     void Zeitabbruch(quint64 nummer, int anzahl) override;
     // Makes the analysis thread of a request; the tests put threads of their own here.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "formmain_fixture.h"
+#include "ui/form_setzefiguren.h"
 
 using namespace formmain_test;
 
@@ -53,6 +54,34 @@ TEST_F(BeendenTest, ExitWhileTheComputerThinksEndsThreeTicksLaterWithoutTakeBack
     EXPECT_EQ(texte.count("ToolButton_ZugZurueckClick"), 0);
     EXPECT_EQ(texte.count("bewegeFigurComputer 0"), 0);
     EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
+}
+
+// Nothing starts on the way out: a set-up, a swap, a calculation or a mark asked for just before
+// the exit never comes, and the last tick asks the program block to end with 0.
+TEST_F(BeendenTest, ExitCancelsEveryCountdownButTheTermination) {
+    starte();
+    ticks(2);
+    analyseAbwarten();
+    const int gestartet = steuerung->gestartet.load();
+    for (int TFormMain::*feld :
+         {&TFormMain::FStartComputerBerechnug, &TFormMain::FStartSetzeFigur, &TFormMain::FStartFigurentausch,
+          &TFormMain::FStartMarkStartZiel, &TFormMain::FStartVorschlag}) {
+        fenster->*feld = 1;
+    }
+    int code = -1;
+    QObject::connect(fenster, &TFormMain::Programmende, [&code](int c) { code = c; });
+    fenster->MI_BeendenClick();
+    for (int TFormMain::*feld : {&TFormMain::FStartComputerBerechnug, &TFormMain::FStartSetzeFigur,
+                                 &TFormMain::FStartFigurentausch, &TFormMain::FStartMarkStartZiel}) {
+        EXPECT_EQ(fenster->*feld, -1);
+    }
+    EXPECT_EQ(fenster->FStartTerminate, 3);
+    ticks(3);
+    EXPECT_TRUE(fenster->ProgrammBeendet());
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(steuerung->gestartet.load(), gestartet);
+    EXPECT_TRUE(fenster->isVisible());  // the set-up did not hide it
+    EXPECT_FALSE(Form_SetzeFiguren->isVisible());
 }
 
 TEST_F(BeendenTest, WindowsGoOnlyAfterTheThreadHasEnded) {
