@@ -234,8 +234,10 @@ public:
     // Asks the engine for its move in the position on the board.
     void SendeZugAnUCI();
     // Makes the move with these display squares as the person's move, or ends the game when
-    // it is not one of the person's legal moves.
+    // it is not one of the person's legal moves; while the board is busy the move waits.
     void ZugPruefenAusfuehren(int von, int nach);
+    // An engine move waits for the board.
+    bool UciZugWartet() const { return m_uciAufschub.Aktiv; }
     // How long the engine may take to get ready or to answer a move, in milliseconds: its
     // thinking time and this grace.
     int UciWartezeit() const;
@@ -507,6 +509,20 @@ private:
     bool BrettFrei();
     // The engine failed: the message, then the game against it is switched off.
     void UciSpielAus(const QString& grund);
+    // An engine move that came while the board was busy is kept and made once the board is
+    // free, as long as the game and the position are still the ones it answers.
+    struct UciZugAufschub {
+        bool Aktiv = false;
+        bool Dialog = false;  // the UCI dialog's engine (play mode 1), else play mode 2
+        quint64 Partie = 0;
+        int Zaehler = 0;
+        int Index = 0;
+    } m_uciAufschub;
+    QTimer* m_aufschubUhr = nullptr;
+    void UciZugAufschieben(bool dialog, int index);
+    void UciZugNachholen();
+    // Makes the engine's move with this index of the legal moves.
+    void UciZugMachen(bool dialog, int index);
     // The program runs in learning mode (started with "lerne").
     bool m_lernProgramm = false;
 };

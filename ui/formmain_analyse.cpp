@@ -243,7 +243,9 @@ void TFormMain::ThreadDone() {
                          : PMenschAmZug    ? "ThreadDone Mensch"
                                            : "ThreadDone Computer");
             if (PTermAnalyseMain) {
-                if (!PMenschAmZug) {
+                // Only a stopped computer calculation takes the person's move back, never a
+                // stopped proposal.
+                if (!PMenschAmZug && !FVorschlagRechnen) {
                     // Done when the thread has ended: no move is taken back while it runs.
                     m_stopAbschluss = StopAbschluss{true, vAnalyseNummer, m_analysePartie};
                 } else {

@@ -109,6 +109,17 @@ TEST_F(UciDialogTest, OneEngineMoveAtATime) {
     EXPECT_EQ(gv_cfg.UCI_Name, "Uci");  // the reader capitalises
 }
 
+TEST_F(UciDialogTest, AnEngineMoveWhileTheBoardIsBusyIsMadeWhenItIsFree) {
+    oeffne(fake({"@half:bestmove e2|e4"}));
+    dialog->CheckBox_TVR_hat_sw->setChecked(true);  // the engine has white
+    dialog->BitBtn_EinZugClick();
+    ASSERT_TRUE(warteBis([&] { return empfangen().contains("go movetime 100"); }));
+    brettBeschaeftigen();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 1; }, 20000)) << boxen().toStdString();
+    EXPECT_EQ(partieZuege().first(), "e2e4");
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
 TEST_F(UciDialogTest, EngineFailuresEndTheGameWithoutAMoveOfTheirs) {
     struct Fall {
         const char* antwort;

@@ -169,6 +169,16 @@ TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
 }
 
+TEST_F(MenschUciTest, AnAnswerWhileTheBoardIsBusyIsMadeWhenItIsFree) {
+    starteGegen(fake({"@half:bestmove e7|e5"}));
+    ziehe("e2e4");
+    brettBeschaeftigen();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; }, 20000)) << boxen().toStdString();
+    EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5"}));
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
 TEST_F(MenschUciTest, APersonPlaysAWholeGameAgainstStockfish) {
     if (!QFile::exists(Stockfish)) {
         GTEST_SKIP() << "no stockfish";
