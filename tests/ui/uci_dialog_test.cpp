@@ -152,6 +152,29 @@ TEST_F(UciDialogTest, EngineFailuresEndTheGameWithoutAMoveOfTheirs) {
     }
 }
 
+// An engine that hangs or dies ends the game with a message in the main window.
+TEST_F(UciDialogTest, AHangingOrDeadEngineEndsTheGameWithAMessage) {
+    haupt->UciNachfrist = 500;
+    const std::pair<const char*, const char*> faelle[] = {
+        {"@silent", "Fake: no answer"},
+        {"@crash", "Fake ended: exit code 3"},
+    };
+    for (const auto& [antwort, text] : faelle) {
+        SCOPED_TRACE(antwort);
+        oeffne(fake({antwort}));
+        dialog->CheckBox_TVR_hat_sw->setChecked(true);
+        dialog->BitBtn_EndlosClick();
+        ASSERT_TRUE(warteBis([&] { return haupt->PSpielEnde; }, 10000));
+        EXPECT_EQ(haupt->EditMeldung->text(), text);
+        EXPECT_FALSE(dialog->vDosCommand->Laeuft());
+        EXPECT_TRUE(knoepfeZurueck());
+        EXPECT_EQ(gv_zaehler_history, 0);
+        EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+        dialog->close();
+        haupt->MI_Mensch_faengt_anClick();
+    }
+}
+
 TEST_F(UciDialogTest, TheOwnEnginePlaysAWholeGameAgainstStockfishWithAPause) {
     if (!QFile::exists(Stockfish)) {
         GTEST_SKIP() << "no stockfish";
