@@ -503,6 +503,10 @@ private:
         LegalMoveList Zuege;
     } m_uciAnfrage;
     QTimer* m_uciWache = nullptr;  // the engine's time to get ready or to answer
+    int m_uciVerworfen = 0;        // answers to stopped requests still to come: dropped
+    // Stop while the external engine thinks: "stop", its answer dropped, the person's last
+    // move taken back.
+    void UciStoppen();
     bool UciAnfrageGilt() const;
     // Before a move of the external engine: no animation or analysis is left; false when one
     // could not be ended.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "model/meldungsbox.h"
@@ -67,6 +68,7 @@ void TFormMain::PMI_MenschUCIClick() {
         Label_TVR->setText(gv_cfg.UCI_Name);
         KlammernPlatzieren();
         vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
+        m_uciVerworfen = 0;
         if (!vDosCommand->Execute()) {
             Meldung(true, true, "UCI " + gv_cfg.UCI_Name + ": " + vDosCommand->FehlerText());
             Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
@@ -113,8 +115,18 @@ void TFormMain::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
         PspieltGegen = Spielmodus::MenschGegenUci;
         PartiekopfNeu(false);
         KomponentenSetzen(0);
+        if (!PMenschAmZug && !PSpielEnde && !UciAnfrageGilt() && !analyseLaeuft() && !AnimationLaeuft()) {
+            // The engine's side is to move: the engine moves, not the own engine.
+            FStartComputerBerechnug = -1;
+            SendeZugAnUCI();
+        }
     }
     if (!Uci::IstZugZeile(zeile)) {
+        return;
+    }
+    if (m_uciVerworfen > 0) {
+        --m_uciVerworfen;
+        TraceEintrag("Main.cmdNewLine: the answer to a stopped request, dropped " + zeile);
         return;
     }
     TraceEintrag("Main.cmdNewLine " + zeile);
@@ -195,6 +207,24 @@ void TFormMain::UciZugNachholen() {
     m_uciAufschub = UciZugAufschub{};
     TraceEintrag("UCI move made after the wait");
     UciZugMachen(aufschub.Dialog, aufschub.Index);
+}
+
+void TFormMain::UciStoppen() {
+    TraceEintrag("Main.UciStoppen");
+    AnimationAbschliessen();
+    m_uciWache->stop();
+    m_uciAufschub = UciZugAufschub{};
+    if (m_uciAnfrage.Aktiv) {
+        m_uciAnfrage.Aktiv = false;
+        if (vDosCommand->Laeuft()) {
+            vDosCommand->SendLine("stop");
+            ++m_uciVerworfen;
+        }
+    }
+    ProgrBar_Warte->setValue(0);
+    Meldung(false, true, TFrmLgTexte::Text(520, "Berechnung abgebrochen"));
+    ToolButton_ZugZurueckClick();
+    PStartMenschBerechnung = 2;
 }
 
 void TFormMain::SendeZugAnUCI() {
