@@ -71,6 +71,8 @@ public:
     // waiting about one second at most. True when no analysis runs any more; when false, the
     // caller must not change the position, the history, the book or the table.
     bool analyseBeenden(const QString& grund);
+    // The command could not run because the analysis did not stop: said in the message line.
+    void AnalyseLaeuftNoch(const QString& befehl);
     // The timer's own ticks are ignored; the tests run ticks through Timer_ZugAutoTimer.
     void setTicksVonHand(bool vonHand) { m_ticksVonHand = vonHand; }
     // An analysis thread runs or has not been collected yet.
