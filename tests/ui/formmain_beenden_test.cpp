@@ -106,6 +106,22 @@ TEST_F(BeendenTest, ClosingTheWindowRunsTheExitSequence) {
     EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
 }
 
+// The board has no close of its own: the window manager's close is refused until the exit.
+TEST_F(BeendenTest, TheBoardWindowRefusesTheWindowManagersClose) {
+    starte();
+    FormBrett->show();
+    QCloseEvent schliessen;
+    QCoreApplication::sendEvent(FormBrett, &schliessen);
+    EXPECT_FALSE(schliessen.isAccepted());
+    EXPECT_TRUE(FormBrett->isVisible());
+    fenster->MI_BeendenClick();
+    ticks(3);
+    ASSERT_TRUE(fenster->ProgrammBeendet());
+    QCloseEvent amEnde;
+    QCoreApplication::sendEvent(FormBrett, &amEnde);
+    EXPECT_TRUE(amEnde.isAccepted());
+}
+
 TEST_F(BeendenTest, ConfigurationIsWrittenOnlyWhenSomethingChangedAndTheFileExists) {
     // The stored default height is below the window's minimum height: the first exit stores
     // the height the window really has.
