@@ -128,7 +128,7 @@ bool TFormFernPost::NaechsteMailSenden() {
         return false;
     }
     if (!AdresseGegner.isEmpty()) {
-        if (betreff.contains(QStringLiteral("I like to play::"))) {
+        if (subjectKind(betreff, false) == MailEinladung) {
             SpielGUID = drawGameIdentity();
             AnzahlEmpfangen = 0;
             AnzahlGesendet = 0;
@@ -218,16 +218,13 @@ bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
         AdresseGegner = r.sender;
         NameGegner = name;
         IchHabeWeiss = r.white;
+    } else if (r.kind == MailZug) {
+        // Counted only once the window has applied the move or refused it for good.
+        IchHabeWeiss = r.white;
     } else if (r.kind >= MailAnnahme && r.kind <= MailVorschlag) {
         ++AnzahlEmpfangen;
         if ((r.kind == MailAnnahme || r.kind == MailAbsage) && r.nameRead) {
             NameGegner = name;
-        }
-        if (r.kind == MailZug) {
-            IchHabeWeiss = r.white;
-            if (r.back >= 1) {
-                MitteilungAnfuegen(true, backLine(NameGegner, r.back), QString());
-            }
         }
     }
     if (!r.error.isEmpty()) {

@@ -63,7 +63,9 @@ public:
     // The countdown timer's tick.
     void Timer_CountdownTimer();
     // The first step of the window's ThreadDone: when kennung is that of the running poll, its
-    // result goes into the fields; true then. Other completions change nothing.
+    // result goes into the fields; true then. Other completions change nothing. A move mail is
+    // not counted here: AnzahlEmpfangen grows once the move has been applied or refused for
+    // good, and until then the mail stays on the server for the next poll.
     bool AbrufUebernehmen(quint64 kennung);
     // AbrufThread := none (the poll is forgotten; a late completion then matches no poll).
     void AbrufVergessen();
@@ -114,6 +116,8 @@ protected:
     virtual void ThreadDone(quint64 kennung) = 0;
     virtual void setPollIndicatorsChecked(bool an) = 0;
     virtual void setCountdownText(const QString& text) = 0;
+    // The result of the poll taken over last.
+    const AbrufErgebnis& uebernommenesErgebnis() const { return letztesErgebnis_; }
 
 private:
     std::optional<MailServer> smtpServer_;

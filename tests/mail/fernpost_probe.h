@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "mail/fernpost.h"
+#include "mail/mailformat.h"
 #include "model/declsch.h"
 #include "model/texte.h"
 
@@ -57,6 +58,9 @@ protected:
         fertigMeldungen << kennung;
         uebernommen << AbrufUebernehmen(kennung);
         if (uebernommen.last()) {
+            if (Ergebnisart == MailZug) {
+                ++AnzahlEmpfangen;  // this side takes every move
+            }
             AbrufVergessen();
         }
     }

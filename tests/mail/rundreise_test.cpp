@@ -79,7 +79,8 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     EXPECT_EQ(bernd.AnzahlEmpfangen, 3);
     EXPECT_FALSE(bernd.IchHabeWeiss);
     EXPECT_EQ(bernd.EmpfangenerText, anna.LetztesPGN);
-    EXPECT_EQ(pop.betreffe(), QStringList{fremd});
+    // The move stays on the server until Bernd's side has dealt with it.
+    EXPECT_EQ(pop.betreffe(), (QStringList{mailSubject(moveKey(0, true), 123456789, 2), fremd}));
 
     // Bernd's side replays the movetext from the start position.
     QString text = bernd.EmpfangenerText;
