@@ -31,9 +31,13 @@ public:
     // is committed, and the thread ends by itself. Any thread.
     void aufgeben() { aufgegeben_.store(true); }
 
-    // Polls still running (abandoned ones included), and a bounded wait for them at exit.
+    // Mail threads still running, polls and sends (abandoned ones included), and a bounded
+    // wait for them at exit.
     static int laufende();
     static bool alleBeendet(int millisekunden);
+    // Every mail thread counts itself in and out.
+    static void threadBeginnt();
+    static void threadEndet();
 
 signals:
     void abrufBeendet(quint64 kennung, const AbrufErgebnis& ergebnis);

@@ -170,7 +170,7 @@ private:
     // Both timers are off: a running poll is asked to stop and abandoned when it does not end.
     void AbrufBeenden();
     // After a send: a failure has ended the game on this side.
-    void NachVersand();
+    void NachVersand(bool ok) override;
     // A received mail refused for good: the person is told why (memo line, error box), and so
     // is the opponent, by a message.
     void MailAblehnen(const QString& meldung);

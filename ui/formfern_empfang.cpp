@@ -219,12 +219,8 @@ void TFormFern::ThreadDone(quint64 kennung) {
     if (gesendet && einladung) {
         IchHabeEingeladen = SpielLaeuft();
         SpielGestartet = false;
-        if (!Fehlertext.isEmpty()) {
-            // The invitation did not leave after all.
-            SetzeMeldezeile(true, text(4550, "Mail konnte nicht gesendet werden!"));
-        }
     }
-    NachVersand();
+    NachVersand(Fehlertext.isEmpty());
     if (Ergebnisart != 0 || gesendet) {
         SetzeIntervall(IchBinAmZug && SpielLaeuft() ? gv_cfg.POP_Intervall : 5000);
     }

@@ -19,6 +19,9 @@ inline void kleineTextTabelle() {
                              {4560, "No SMTP connection"},
                              {4690, "Please wait. Mail has been sent."},
                              {4700, "Nr of moves back:"},
+                             {4710, "Mail queued."},
+                             {4711, "Sending mail ..."},
+                             {4712, "Mail sent."},
                              {9021, "White wins"},
                              {9022, "Black wins"}});
 }

@@ -48,6 +48,7 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     anna.HalbzuegeEmpfang = 4;
     anna.SendeZug(kopf, false, false);
     ASSERT_TRUE(anna.NaechsteMailSenden());
+    ASSERT_TRUE(anna.VersandAbwarten(20000));
     ASSERT_TRUE(anna.Fehlertext.isEmpty()) << anna.Fehlertext.toStdString();
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(anna.AnzahlGesendet, 3);

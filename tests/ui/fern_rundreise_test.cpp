@@ -87,6 +87,8 @@ protected:
         bert.HalbzuegeEmpfang = static_cast<int>(zuege.size()) - 1;
         ASSERT_TRUE(bert.SendeZug(kopf, false, false));
         ASSERT_TRUE(bert.NaechsteMailSenden());
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
         ASSERT_TRUE(bert.Fehlertext.isEmpty()) << bert.Fehlertext.toStdString();
     }
 
@@ -116,6 +118,7 @@ TEST_F(FernRundreiseTest, TwoCopiesPlayAGameByMail) {
     // Bert invites and takes white; his invitation gets the game's identity as it leaves.
     bert.MailEinreihen(invitationKey("Bert", true), QString());
     ASSERT_TRUE(bert.NaechsteMailSenden());
+    ASSERT_TRUE(bert.VersandAbwarten(20000));
     ASSERT_GT(bert.SpielGUID, 0);
     zustellen();
 
@@ -198,6 +201,8 @@ protected:
         oeffnen();
         bert.MailEinreihen(invitationKey("Bert", true), QString());
         ASSERT_TRUE(bert.NaechsteMailSenden());
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
         zustellen();
         abrufen();
         ASSERT_TRUE(fern->SpielGestartet);
@@ -234,6 +239,7 @@ TEST_F(FernAblehnungTest, ClosingTheRefusingWindowEndsTheGameOnBothSides) {
 
 TEST_F(FernAblehnungTest, TheOpponentsClosingMailEndsTheGameOnTheRefusingSide) {
     ASSERT_TRUE(bert.ErstelleMail(closeKey(), bert.LetztesPGN));
+    ASSERT_TRUE(bert.VersandAbwarten(20000));
     zustellen();
     abrufen();
     EXPECT_EQ(fern->SpielGUID, 0);
