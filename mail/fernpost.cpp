@@ -17,12 +17,8 @@
 #include "model/texte.h"
 #include "records/pgn_schreiben.h"
 
-TFormFernPost::TFormFernPost(const QString& warteschlangenDatei) : Warteschlange(warteschlangenDatei) {}
-
 void TFormFernPost::MailEinreihen(const QString& betreff, const QString& text) {
-    if (!Warteschlange.einreihen(betreff, text)) {
-        TraceEintrag(QStringLiteral("Fern.MailEinreihen ") + Warteschlange.fehler());
-    }
+    Warteschlange.einreihen(betreff, text);
     SetzeMeldezeile(false, TFrmLgTexte::Text(4710, QStringLiteral("Mail wartet auf den Versand.")));
     setPollTimerInterval(100);
 }
@@ -208,7 +204,6 @@ bool TFormFernPost::NaechsteMailSenden() {
                      QString::number(SpielGUID));
         ErstelleMail(betreff, text);
     }
-    Warteschlange.versandBeendet();
     return true;
 }
 

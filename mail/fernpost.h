@@ -30,9 +30,7 @@ class TThrSendeMail;
 
 class TFormFernPost {
 public:
-    // The queue keeps its mails in this file (empty: in memory only); the window passes
-    // outgoingQueuePath().
-    explicit TFormFernPost(const QString& warteschlangenDatei = QString());
+    TFormFernPost() = default;
     virtual ~TFormFernPost() = default;
     TFormFernPost(const TFormFernPost&) = delete;
     TFormFernPost& operator=(const TFormFernPost&) = delete;

@@ -28,7 +28,7 @@ inline void kleineTextTabelle() {
 
 class FernPostProbe : public TFormFernPost {
 public:
-    explicit FernPostProbe(const QString& datei = QString()) : TFormFernPost(datei) {
+    FernPostProbe() {
         einstellungen.EditName = "Anna";
         einstellungen.EditDeineMailAdr = "anna@example.org";
         einstellungen.smtp.server = "127.0.0.1";

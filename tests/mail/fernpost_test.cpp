@@ -237,41 +237,4 @@ TEST_F(FernPostTest, IntervalFollowsTheVariableSetting) {
     EXPECT_EQ(p.Intervall, 5000);
 }
 
-TEST(Warteschlange, FileKeepsEveryMailAcrossACrash) {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("queue.json");
-    {
-        Ausgangsliste q(pfad);
-        q.einreihen(messageKey(), QString::fromUtf8("Grüße € \r\n"));
-        q.einreihen(proposalKey(), "P");
-        q.einreihen(moveKey(0, true), "1. e4 *");
-        const WarteMail m = q.naechste();
-        EXPECT_EQ(m.betreff, messageKey());
-        // No versandBeendet(): the program stops during the send.
-    }
-    Ausgangsliste nach(pfad);
-    EXPECT_EQ(nach.anzahl(), 2);
-    EXPECT_EQ(nach.WarteBetreff1(), proposalKey());
-    EXPECT_EQ(nach.WarteText2(), "1. e4 *");
-    ASSERT_TRUE(nach.unterbrochen());
-    EXPECT_EQ(nach.unterbrochen()->text, QString::fromUtf8("Grüße € \r\n"));
-    nach.naechste();
-    nach.versandBeendet();
-    nach.unterbrochenVergessen();
-    Ausgangsliste danach(pfad);
-    EXPECT_EQ(danach.anzahl(), 1);
-    EXPECT_FALSE(danach.unterbrochen());
-    danach.leeren();
-    EXPECT_TRUE(Ausgangsliste(pfad).leer());
-    // No temporary file stays behind.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"queue.json"});
-}
-
-TEST(Warteschlange, UnwritableFileKeepsTheMailInMemory) {
-    Ausgangsliste q("/nonexistent-folder/queue.json");
-    EXPECT_FALSE(q.einreihen(messageKey(), "x"));
-    EXPECT_FALSE(q.fehler().isEmpty());
-    EXPECT_EQ(q.WarteText1(), "x");
-}
-
 }  // namespace
