@@ -100,4 +100,59 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     qunsetenv("TAVREL_KEY_HOME");
 }
 
+// Invitations with names that a mail reader could take for encoded words or for the subject's
+// own fields travel over the real servers and come back with the name, the identity, the Seq
+// and the colour as sent.
+TEST(MailRundreise, NamesComeBackUnchangedThroughTheServers) {
+    QTemporaryDir schluessel;
+    qputenv("TAVREL_KEY_HOME", schluessel.path().toLocal8Bit());
+    mailtest::kleineTextTabelle();
+    gv_cfg = gt_cfg_type();
+    setMailTimeLimits({5, 10});
+    SmtpTestServer smtp;
+    Pop3TestServer pop;
+    ASSERT_TRUE(smtp.laeuft());
+    ASSERT_TRUE(pop.laeuft());
+    const char* const namen[] = {"=?utf-8?q?X?=", "=?a?q?b?=", "Seq=7",       "White",
+                                 "Jörg",          "Ελένη",     "Let us play:"};
+    int n = 0;
+    for (const char* roh : namen) {
+        const QString name = QString::fromUtf8(roh);
+        SCOPED_TRACE(roh);
+        for (const bool weiss : {false, true}) {
+            FernPostProbe anna;
+            anna.einstellungen.smtp.port = QString::number(smtp.port());
+            anna.AdresseGegner = "Bernd <bob@example.org>";
+            anna.MailEinreihen(invitationKey(name, weiss), QString());
+            ASSERT_TRUE(anna.NaechsteMailSenden());
+            ASSERT_TRUE(anna.VersandAbwarten(20000));
+            ASSERT_TRUE(anna.Fehlertext.isEmpty()) << anna.Fehlertext.toStdString();
+            ASSERT_EQ(smtp.mails().size(), ++n);
+
+            pop.legen(smtp.mails().last());
+            AbrufAuftrag a;
+            a.konto = {"127.0.0.1",
+                       QString::number(pop.port()),
+                       Pop3TestServer::kUser,
+                       *protectPassword(Pop3TestServer::kPass),
+                       true,
+                       OhneTLS};
+            AbrufErgebnis r;
+            const std::atomic<bool> nein{false};
+            MailsAbrufen(a, r, nein, nein);
+            ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+            EXPECT_EQ(r.kind, MailEinladung);
+            EXPECT_EQ(r.identity, anna.SpielGUID);
+            EXPECT_TRUE(r.nameRead);
+            EXPECT_EQ(r.name, name);
+            EXPECT_EQ(r.white, !weiss);
+            EXPECT_EQ(pop.betreffe(), QStringList());
+        }
+    }
+    TFrmLgTexte::SetzeTexte({});
+    gv_cfg = gt_cfg_type();
+    setMailTimeLimits({});
+    qunsetenv("TAVREL_KEY_HOME");
+}
+
 }  // namespace
