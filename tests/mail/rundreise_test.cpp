@@ -18,12 +18,26 @@ using mailtest::SmtpTestServer;
 
 // A game mail composed by us leaves over SMTP (with TLS), reaches the opponent's POP3 mailbox
 // (with TLS), is polled by the poll thread and reads back to the same game.
-TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
+class MailRundreise : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("TAVREL_KEY_HOME", schluessel.path().toLocal8Bit());
+        mailtest::kleineTextTabelle();
+        gv_cfg = gt_cfg_type();
+        setMailTimeLimits({5, 10});
+    }
+    void TearDown() override {
+        EXPECT_TRUE(TThrEmpfangeMail::alleBeendet(15000));
+        pgn_test::frischesSpiel();
+        TFrmLgTexte::SetzeTexte({});
+        gv_cfg = gt_cfg_type();
+        setMailTimeLimits({});
+        qunsetenv("TAVREL_KEY_HOME");
+    }
     QTemporaryDir schluessel;
-    qputenv("TAVREL_KEY_HOME", schluessel.path().toLocal8Bit());
-    mailtest::kleineTextTabelle();
-    gv_cfg = gt_cfg_type();
-    setMailTimeLimits({5, 10});
+};
+
+TEST_F(MailRundreise, MoveMailReadsBackToTheSameGame) {
     mailtest::TrustScope vertrauen(mailtest::TestCa::shared().caPem());
 
     SmtpTestServer smtp(mailtest::SmtpArt::StartTls, "anna", "pw of anna");
@@ -91,24 +105,12 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     QString ergebnis;
     ASSERT_TRUE(TTools::ZuegeNachspielen(text, false, ergebnisText, ergebnis));
     EXPECT_EQ(pgn_test::zuegeDerHistorie(), zuege);
-
-    EXPECT_TRUE(TThrEmpfangeMail::alleBeendet(15000));
-    pgn_test::frischesSpiel();
-    TFrmLgTexte::SetzeTexte({});
-    gv_cfg = gt_cfg_type();
-    setMailTimeLimits({});
-    qunsetenv("TAVREL_KEY_HOME");
 }
 
 // Invitations with names that a mail reader could take for encoded words or for the subject's
 // own fields travel over the real servers and come back with the name, the identity, the Seq
 // and the colour as sent.
-TEST(MailRundreise, NamesComeBackUnchangedThroughTheServers) {
-    QTemporaryDir schluessel;
-    qputenv("TAVREL_KEY_HOME", schluessel.path().toLocal8Bit());
-    mailtest::kleineTextTabelle();
-    gv_cfg = gt_cfg_type();
-    setMailTimeLimits({5, 10});
+TEST_F(MailRundreise, NamesComeBackUnchangedThroughTheServers) {
     SmtpTestServer smtp;
     Pop3TestServer pop;
     ASSERT_TRUE(smtp.laeuft());
@@ -149,10 +151,6 @@ TEST(MailRundreise, NamesComeBackUnchangedThroughTheServers) {
             EXPECT_EQ(pop.betreffe(), QStringList());
         }
     }
-    TFrmLgTexte::SetzeTexte({});
-    gv_cfg = gt_cfg_type();
-    setMailTimeLimits({});
-    qunsetenv("TAVREL_KEY_HOME");
 }
 
 }  // namespace
