@@ -205,8 +205,8 @@ void TFormFern::ThreadDone(quint64 kennung) {
         case MailZug:
             TraceEintrag("Fern.ThreadDone MOVE " + guid);
             if (ZugUebernehmen() == ZugUrteil::Spaeter) {
-                SetzeMeldezeile(false, QStringLiteral("The move of ") + NameGegner +
-                                           QStringLiteral(" waits until the analysis has ended."));
+                SetzeMeldezeile(false,
+                                text(4713, "Der Zug des Gegners wartet, bis die Analyse beendet ist."));
             }
             break;
         default:

@@ -174,6 +174,7 @@ TEST_F(FernRundreiseTest, TwoCopiesPlayAGameByMail) {
     EXPECT_EQ(fern->AnzahlEmpfangen, 3);
     EXPECT_FALSE(fern->IchBinAmZug);
     EXPECT_EQ(pop.betreffe().size(), 1);
+    EXPECT_EQ(fern->EditMeldungK->text(), "Der Zug des Gegners wartet, bis die Analyse beendet ist.");
     FesteAnalyse::freigegeben = true;
     ASSERT_TRUE(haupt->AnalyseEndeAbwarten(20000));
     QCoreApplication::processEvents();
