@@ -47,7 +47,7 @@ bool TFormFernPost::ErstelleMail(const QString& betreff, const QString& text) {
     TraceEintrag(QStringLiteral("Fern.ErstelleMail ") + betreff);
     bool gestartet = false;
     if (versandLaeuft()) {
-        // One mail at a time: the callers wait for a running send first.
+        // One mail at a time: no poll completes while a mail leaves, and closing waits for it.
         TraceEintrag(QStringLiteral("Fern.ErstelleMail a send runs already"));
     } else if (Fehlertext.isEmpty() && Verbindungsaufbau()) {
         const FernEinstellungen e = Einstellungen();
@@ -68,6 +68,7 @@ bool TFormFernPost::ErstelleMail(const QString& betreff, const QString& text) {
                                  VersandBeendet(kennung, ok, grund);
                              });
             versand_ = {thread, thread->kennung(), SpielGUID, subjectKind(betreff, false) == MailEinladung};
+            thread->starten();
             gestartet = true;
         } else {
             VersandFehler(fehler);
@@ -251,6 +252,7 @@ void TFormFernPost::Timer_CheckEingangTimer() {
         AbrufThread = thread;
         AbrufKennung = thread->kennung();
         AbrufStopVerlangt = false;
+        thread->starten();
     }
     Restzeit = Intervall;
 }

@@ -13,6 +13,9 @@ TThrEmpfangeMail::TThrEmpfangeMail(const AbrufAuftrag& auftrag)
     qRegisterMetaType<AbrufErgebnis>();
     setObjectName(QStringLiteral("TThrEmpfangeMail"));  // the thread's name for debuggers
     connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TThrEmpfangeMail::starten() {
     threadBeginnt();
     start(QThread::NormalPriority);
 }

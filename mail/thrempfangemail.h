@@ -13,8 +13,10 @@
 class TThrEmpfangeMail final : public QThread {
     Q_OBJECT
 public:
-    // Starts the poll at once.
+    // The poll starts with starten(), once its completion signal is connected (a poll that
+    // fails at once would report before).
     explicit TThrEmpfangeMail(const AbrufAuftrag& auftrag);
+    void starten();
     ~TThrEmpfangeMail() override;
 
     // Its identifier in the completion signal; never reused within a run of the program.

@@ -11,6 +11,9 @@ TThrSendeMail::TThrSendeMail(const MailServer& server, const KomponierteMail& ma
     : server_(server), mail_(mail), kennung_(g_naechsteKennung.fetch_add(1)) {
     setObjectName(QStringLiteral("TThrSendeMail"));  // the thread's name for debuggers
     connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TThrSendeMail::starten() {
     TThrEmpfangeMail::threadBeginnt();
     start(QThread::NormalPriority);
 }

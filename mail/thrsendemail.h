@@ -13,8 +13,10 @@
 class TThrSendeMail final : public QThread {
     Q_OBJECT
 public:
-    // Starts the send at once.
+    // The send starts with starten(), once its completion signal is connected (a send that
+    // fails at once would report before).
     TThrSendeMail(const MailServer& server, const KomponierteMail& mail);
+    void starten();
     ~TThrSendeMail() override;
 
     // Its identifier in the completion signal; never reused within a run of the program.
