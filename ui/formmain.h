@@ -335,6 +335,9 @@ public:
     bool FRemisMoeglich = false;
     int vRemisHinweisZug = 0;
     QString vVorschlagText;
+    // The squares of the proposal's move, kept with its text (the move list changes meanwhile).
+    int m_vorschlagVon = 0;
+    int m_vorschlagNach = 0;
     bool FvorschlagSetzen = false;
     int FStartVorschlag = 0;
     int FStartSpielSpeichern = 0;
@@ -471,6 +474,8 @@ private:
     // The end of the game by mate or stalemate of the side that was to move (ThreadDone's
     // verdict, also the engine's side without a move in the game against the external engine).
     void MattOderPattBeenden();
+    // Shows the pending proposal; at the end of the history also in the protocol, playable.
+    void VorschlagZeigen();
 
     // The engine's move that the game against the external engine waits for.
     struct UciAnfrage {

@@ -11,6 +11,7 @@
 #include "model/notation.h"
 #include "model/texte.h"
 #include "ui/formmain.h"
+#include "ui/navigationsregeln.h"
 #include "ui/protokollzeile.h"
 
 void TFormMain::Sink::Meldung(bool fehler, bool protokoll, const QString& text) {
@@ -47,7 +48,7 @@ void TFormMain::MeldungAnzeigen(bool fehler, bool protokoll, const QString& text
         EditMeldung->setStyleSheet(QString());
     }
     EditMeldung->setText(text);
-    if (protokoll && !text.isEmpty() && !schonDa && gv_zaehler_history >= gv_max_history) {
+    if (protokoll && !text.isEmpty() && !schonDa && Navigation::AmEnde(gv_zaehler_history, gv_max_history)) {
         ProtokollZeile(text);
     }
 }
