@@ -60,8 +60,8 @@ void TFormMain::ProtokollZeile(const QString& text) {
 
 void TFormMain::ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben) {
     const ZugEintrag& zug = gv_Zuege[zugIndex];
-    const QString zeile =
-        ZugZeile(halbzug, zug.Von, zug.Nach, zug.Status, figur, geschlagen, oben, gv_cfg.Sprache);
+    const QString zeile = ZugZeile(halbzug, zug.Von, zug.Nach, GemerkterStatus(halbzug, zug.Status), figur,
+                                   geschlagen, oben, gv_cfg.Sprache);
     ProtokollZeile(zeile);
     TraceEintrag(zeile);
     if (halbzug >= 0) {
@@ -108,7 +108,11 @@ void TFormMain::ProtokollHistorie(bool seite) {
         gv_Zuege[0].Von = eintrag.Von;
         gv_Zuege[0].Nach = eintrag.Nach;
         gv_Zuege[0].Status = eintrag.Status;
-        ZugProtokollieren(i, 0, eintrag.Figur, eintrag.Geschlagen, oben);
+        // A promotion names the piece the pawn became.
+        const int figur = eintrag.WandlungsFigur != 0
+                              ? (eintrag.Figur < 0 ? -eintrag.WandlungsFigur : eintrag.WandlungsFigur)
+                              : eintrag.Figur;
+        ZugProtokollieren(i, 0, figur, eintrag.Geschlagen, oben);
         oben = !oben;
     }
     LB_Meldungen->setCurrentRow(0);

@@ -35,3 +35,10 @@ QString ZugZeile(int halbzug, int von, int nach, uint16_t status, int figur, int
     }
     return zeile;
 }
+
+uint16_t GemerkterStatus(int halbzug, uint16_t status) {
+    if (halbzug < 0 || halbzug >= static_cast<int>(gv_history.size())) {
+        return status;
+    }
+    return static_cast<uint16_t>((status & ~ST_SCHACH) | (gv_history[halbzug].Status & ST_SCHACH));
+}

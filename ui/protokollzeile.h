@@ -14,3 +14,8 @@ QString ZugZeile(int halbzug, int von, int nach, uint16_t status, int figur, int
 // The colour word of the move line: four letters in German, five characters with the blank in
 // French, otherwise the whole word.
 QString FarbWort(bool oben, const QString& sprache);
+
+// The status word with the check mark that the history recorded for the half-move (judged on the
+// position after the move actually made, so an under-promotion carries its own); the given status
+// when the history holds no such half-move.
+uint16_t GemerkterStatus(int halbzug, uint16_t status);

@@ -120,14 +120,14 @@ TEST_F(ProtokollTest, CastlingLineAfterARightChangesMinusSideWins) {
     EXPECT_EQ(protokoll().size(), 3);  // nothing changed
 }
 
-TEST_F(ProtokollTest, HistoryRebuildNamesThePawnOfAPromotion) {
+TEST_F(ProtokollTest, HistoryRebuildNamesThePieceAPawnBecame) {
     gv_history.assign(2, HistoryEintrag{});
     gv_history[0] = HistoryEintrag{85, 65, 0, 0, 1, 0, 0, -BAUER, 0};
     gv_history[1] = HistoryEintrag{32, 91, -TURM, ST_WANDLUNG, 0, 0, DAME, BAUER, 0};
     gv_max_history = 1;
     gv_zaehler_history = 2;
     fenster->ProtokollHistorie(false);
-    EXPECT_EQ(protokoll(), (QStringList{" 1 weiß Bauer  E2-E4", " 1 schw Bauer  B7xA1 schlägt Turm"}));
+    EXPECT_EQ(protokoll(), (QStringList{" 1 weiß Bauer  E2-E4", " 1 schw Dame   B7xA1 schlägt Turm"}));
     EXPECT_EQ(fenster->LB_Meldungen->currentRow(), 0);
 
     // A history begun by the top side flips the caller's flag for the first line.
