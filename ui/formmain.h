@@ -20,6 +20,7 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/partiekopf.h"
+#include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "uci/dos_command.h"
 
@@ -466,6 +467,10 @@ private:
     // The repetition rule showed its message for this move.
     bool m_wiederholungGemeldet = false;
     void AnimationEnde();
+    // The move line with the ECO and castling lines, the castling line judged on the given rights
+    // after the half-move.
+    void ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben,
+                           const TTools::CastlingState& rechte);
     // Empties the board's shown legal moves, so that no move can be entered meanwhile.
     void ZuegeSperren();
     void AutoLaufStarten(bool zurueck);
