@@ -278,7 +278,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         }
         const PgnPartie& partie = partien[n];
         const bool mitFen = !partie.Kopf.FEN.isEmpty();
-        if (!mitFen && countMoveTokens(partie.Zugtext) == 0) {
+        if (!mitFen && countMoveTokens(partie.Zugtext, partie.Kopf.Ergebnis.text()) == 0) {
             return fehlschlag(QString::fromUtf8("Partie ohne Züge und ohne FEN"));
         }
 

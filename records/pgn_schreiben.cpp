@@ -23,8 +23,16 @@ QString datumText(double datum) {
     return zeitAusDatum(datum).date().toString(QStringLiteral("yyyy.MM.dd"));
 }
 
+// The game's termination and Result tag: one of the four results, "*" for anything else (an
+// empty or foreign value would be read back as moves).
 QString ergebnisOderOffen(const Partiekopf& kopf) {
-    return kopf.Ergebnis.isEmpty() ? QStringLiteral("*") : kopf.Ergebnis.text();
+    const QString ergebnis = kopf.Ergebnis.text();
+    for (const char* gueltig : {"1-0", "0-1", "1/2-1/2", "*"}) {
+        if (ergebnis == QLatin1String(gueltig)) {
+            return ergebnis;
+        }
+    }
+    return QStringLiteral("*");
 }
 
 }  // namespace

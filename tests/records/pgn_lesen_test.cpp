@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "pgn_test_support.h"
+#include "records/pgn_zugtext.h"
 #include "support/meldung_recorder.h"
 
 namespace {
@@ -68,6 +69,52 @@ TEST_F(PgnLesen, AResultTokenSetsTheDescriptionAndAMateMarkTheResult) {
     g = laden(einSpiel("1. f3 e5 2. g4 Qh4#", "[Result \"*\"]\n"), 0);
     EXPECT_EQ(g.ergebnisText, "Schwarz gewinnt");
     EXPECT_EQ(g.liste[0].Ergebnis.text(), "*");
+}
+
+TEST_F(PgnLesen, TheTerminationIsNeverReadAsAMove) {
+    struct Fall {
+        const char* name;
+        QByteArray tags;
+        QByteArray zugtext;
+        int halbzuege;
+    };
+    // Files of an earlier writer end with the Result value as it stood.
+    const Fall faelle[] = {
+        {"a Result of castling", "[Result \"0-0\"]\n", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 0-0", 6},
+        {"a Result of a number and a move", "[Result \"1-. Nf3\"]\n", "1. e4 e5 2. Nf3 Nc6 1-. Nf3", 4},
+        {"a castling move before such a Result", "[Result \"0-0\"]\n",
+         "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O 0-0", 7},
+        {"one of the four", "[Result \"1-0\"]\n", "1. e4 e5 1-0", 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = einSpiel(f.zugtext, f.tags);
+        const Geladen g = laden(pfad, 0);
+        ASSERT_TRUE(g.ok);
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(gv_max_history + 1, f.halbzuege);
+        std::vector<PgnPartie> partien;
+        QString meldung;
+        ASSERT_TRUE(readPgnFile(pfad, -1, partien, meldung));
+        EXPECT_EQ(countMoveTokens(partien[0].Zugtext, partien[0].Kopf.Ergebnis.text()), f.halbzuege);
+    }
+}
+
+TEST_F(PgnLesen, TheListCountsTheHalfMovesTheReplayMakes) {
+    const std::vector<std::pair<QByteArray, int>> faelle{
+        {"1. e4 e5 # 2. Nf3 Nc6 *", 4},
+        {"1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0 5. a3", 7},
+        {"1. e4 e5 white thinks 2. Nf3 *", 3},
+        {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 1/2-1/2", 6},
+    };
+    for (const auto& [zugtext, halbzuege] : faelle) {
+        SCOPED_TRACE(zugtext.toStdString());
+        EXPECT_EQ(countMoveTokens(QString::fromLatin1(zugtext)), halbzuege);
+        const Geladen g = laden(einSpiel(zugtext), 0);
+        ASSERT_TRUE(g.ok);
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(gv_max_history + 1, halbzuege);
+    }
 }
 
 TEST_F(PgnLesen, ReadsTheImportFormatOfOtherPrograms) {

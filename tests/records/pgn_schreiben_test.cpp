@@ -65,6 +65,8 @@ const std::vector<Fall>& faelle() {
          "1. Kd8 e4 2. Kc8 0-1"},
         {"a draw", kStart, {"g1f3"}, "1/2-1/2", "1. Nf3 1/2-1/2"},
         {"no move and no result", kStart, {}, "", "*"},
+        {"a result that is none of the four is left open", kStart, {"e2e4", "e7e5"}, "0-0", "1. e4 e5 *"},
+        {"a result that reads as moves is left open", kStart, {"e2e4"}, "1-. Nf3", "1. e4 *"},
         {"twelve half-moves in lines of ten",
          kStart,
          {"g1f3", "g8f6", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1", "c6b8", "e2e4", "e7e5", "d2d4", "e5d4"},
@@ -88,6 +90,8 @@ TEST_F(PgnSchreiben, TokensAreTheSameInBothOrientations) {
             ASSERT_TRUE(spiele(f.fen, weissUnten, f.zuege));
             const QString text = TTools::PgnText(kopfMit(f.fen, f.ergebnis));
             EXPECT_EQ(zugteil(text), f.zugtext);
+            // The Result tag names the termination.
+            EXPECT_TRUE(text.contains("[Result \"" + f.zugtext.simplified().section(' ', -1) + "\"]\r\n"));
             EXPECT_EQ(text.contains(QLatin1String("[SetUp \"1\"]\r\n[FEN \"") + f.fen + "\"]\r\n"),
                       f.fen != kStart);
         }
