@@ -35,6 +35,24 @@ QString ergebnisOderOffen(const Partiekopf& kopf) {
     return QStringLiteral("*");
 }
 
+// The move number and the side to move of a game's start (the standard start without a FEN).
+struct StartZug {
+    int nummer = 1;
+    bool schwarz = false;
+};
+
+StartZug startZug(const QString& fen) {
+    StartZug start;
+    const QStringList felder = fen.split(' ', Qt::SkipEmptyParts);
+    start.schwarz = felder.size() >= 2 && felder[1] == QLatin1String("b");
+    bool ok = false;
+    const int nummer = felder.size() >= 6 ? felder[5].toInt(&ok) : 0;
+    if (ok && nummer >= 1) {
+        start.nummer = nummer;
+    }
+    return start;
+}
+
 }  // namespace
 
 QString pgnTagValue(const QString& wert) {
@@ -103,8 +121,10 @@ QString pgnText(const Partiekopf& kopf, const typ_history& history, int maxHisto
         text += tagZeile("SetUp", QStringLiteral("1"));
         text += tagZeile("FEN", kopf.FEN.text());
     }
-    // An empty line after the tags, then lines of ten half-moves; pairs are numbered from the
-    // first recorded half-move, whichever side made it.
+    // An empty line after the tags, then lines of ten half-moves. Moves are numbered from the
+    // FEN's move number; a game whose first half-move is black's begins with "N... ".
+    const StartZug start = startZug(kopf.FEN.text());
+    const int versatz = start.schwarz ? 1 : 0;
     const int letzter = std::min(maxHistory, static_cast<int>(history.size()) - 1);
     for (int i = 0;; ++i) {
         if (i % 10 == 0) {
@@ -113,8 +133,12 @@ QString pgnText(const Partiekopf& kopf, const typ_history& history, int maxHisto
         if (i > letzter || history[i].Von == 0) {
             break;
         }
-        if (i % 2 == 0) {
-            text += QString::number(i / 2 + 1) + QStringLiteral(". ");
+        const int halbzug = i + versatz;
+        const QString nummer = QString::number(start.nummer + halbzug / 2);
+        if (halbzug % 2 == 0) {
+            text += nummer + QStringLiteral(". ");
+        } else if (i == 0) {
+            text += nummer + QStringLiteral("... ");
         }
         text += sanToken(history[i], weissUnten) + ' ';
     }

@@ -171,6 +171,11 @@ TEST_F(PgnLesen, AFenGameStartsWithItsSideToMoveAndItsEnPassantSquare) {
     EXPECT_EQ(g.fehlerText, "");
     EXPECT_EQ(endFen(g.liste[0]), "6k1/5r2/8/8/8/8/8/3K4 w - - 32");
     EXPECT_EQ(g.liste[0].Status, 0);
+    // The standard numbering, as the writer now gives it, reads the same.
+    g = laden(einSpiel("30... O-O 31. Kd1 Rf7 *", "[FEN \"4k2r/8/8/8/8/8/8/4K3 b k - 0 30\"]\n"), 0);
+    ASSERT_TRUE(g.ok);
+    EXPECT_EQ(g.fehlerText, "");
+    EXPECT_EQ(endFen(g.liste[0]), "6k1/5r2/8/8/8/8/8/3K4 w - - 32");
     EXPECT_TRUE(gv_Figuren_versetzt);
     // The board shows the FEN position with its castling rights.
     EXPECT_EQ(gv_Stellung[25], KOENIG);
