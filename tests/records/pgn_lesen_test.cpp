@@ -52,6 +52,29 @@ TEST_F(PgnLesen, ListsEveryGameAndLoadsOnlyTheChosenOne) {
     EXPECT_EQ(endFen(g.liste[1]), "rnbqkbnr/ppp1pppp/8/3p4/2PP4/8/PP2PPPP/RNBQKBNR b KQkq - 2");
 }
 
+TEST_F(PgnLesen, ACommentBeforeTheFirstTagSectionIsNoGame) {
+    const QByteArray spiele = "[Event \"Erste\"]\n\n1. e4 e5 *\n\n[Event \"Zweite\"]\n\n1. d4 d5 2. c4 *\n";
+    const std::vector<std::pair<const char*, QByteArray>> faelle{
+        {"a comment in braces", "{Games of the club, 2024}\n\n"},
+        {"a comment over lines with a bracket", "{Games [of] the\nclub}\n"},
+        {"a line comment and an escape line", "; from the club\n%escape\n\n"},
+        {"nothing before", ""},
+    };
+    for (const auto& [name, vorne] : faelle) {
+        SCOPED_TRACE(name);
+        const QString pfad = datei("kommentar.pgn", vorne + spiele);
+        Geladen g = laden(pfad, -1);
+        ASSERT_TRUE(g.ok);
+        ASSERT_EQ(g.liste.size(), 2u);
+        EXPECT_EQ(g.liste[0].Ereignis.text(), "Erste");
+        g = laden(pfad, 1);
+        ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(g.liste[1].Ereignis.text(), "Zweite");
+        EXPECT_EQ(gv_max_history, 2);
+    }
+}
+
 TEST_F(PgnLesen, AResultTokenSetsTheDescriptionAndAMateMarkTheResult) {
     Geladen g = laden(einSpiel("1. e4 e5 2. Nf3 {best} Nc6 1-0"), 0);
     ASSERT_TRUE(g.ok);
