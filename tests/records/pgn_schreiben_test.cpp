@@ -2,10 +2,6 @@
 // append to a file; every written game reads back to the same text.
 
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 
 #include "pgn_test_support.h"
 #include "support/meldung_recorder.h"
@@ -193,12 +189,7 @@ TEST_F(PgnSchreiben, OtherProgramsReadTheWrittenGames) {
         QFile::remove(pfad);
         ASSERT_TRUE(TTools::PgnAnhaengen(pfad, kopfMit(f.fen, f.ergebnis)));
 
-        QProcess node;
-        node.setWorkingDirectory(QStringLiteral(TAVREL_SOURCE_DIR) + "/tests/oracle");
-        node.start("node", {"check-pgn.mjs", pfad});
-        ASSERT_TRUE(node.waitForFinished(120000));
-        const QJsonArray partien =
-            QJsonDocument::fromJson(node.readAllStandardOutput()).object()["games"].toArray();
+        const QJsonArray partien = schachJsPartien(pfad);
         ASSERT_EQ(partien.size(), 1);
         const QJsonObject p = partien[0].toObject();
         ASSERT_TRUE(p["ok"].toBool()) << p["error"].toString().toStdString();
