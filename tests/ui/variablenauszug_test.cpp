@@ -12,6 +12,7 @@
 #include "formmain_fixture.h"
 #include "ui/formhilfe.h"
 #include "ui/forminfo.h"
+#include "ui/tastenregeln.h"
 
 using namespace formmain_test;
 
@@ -139,7 +140,9 @@ TEST_F(AuszugTest, HelpItemsOpenTheirWindows) {
     EXPECT_TRUE(FormInfo->isVisible());
     EXPECT_EQ(FormInfo->L_Version->text(), "3.49");
 
-    EXPECT_EQ(fenster->MI_Hinweise->shortcut(), QKeySequence(Qt::Key_F1));
+    // F1 comes from the shortcut table; the caption names the key itself.
+    EXPECT_EQ(Tasten::BefehlDerTaste(Qt::Key_F1, Qt::NoModifier), Tasten::Befehl::Hinweise);
+    EXPECT_TRUE(fenster->MI_Hinweise->text().endsWith("F1"));
     fenster->MI_Hinweise->trigger();
     TFormHinweise* hinweise = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
