@@ -38,17 +38,23 @@ int breiteFuer(const QLabel* panel, const QStringList& texte) {
 }  // namespace
 
 void TFormMain::GroessenAnpassen() {
-    // Each panel is wide enough for the widest text it shows in this language; the level panel
-    // for every play mode, so a change of mode does not resize the window.
+    // Each panel is wide enough for the widest text it shows in this language. The level panel
+    // names the play mode: person against person has a wide panel of its own (and calls this
+    // when it starts and ends); the levels share theirs with the engine's and the mail game's.
     const QString zahl = QLocale().toString(8888.8, 'f', 1);
-    QStringList stufe{TFrmLgTexte::Text(570, "Mensch gegen Mensch"), TFrmLgTexte::Text(9606, "Fernschach"),
-                      QStringLiteral("UCI 99999")};
-    for (int s = 1; s <= 5; ++s) {
-        QString name;
-        TTools::StufeText(s, name);
-        stufe << name;
+    QStringList stufe;
+    int stufeDesign = 65;
+    if (PspieltGegen == Spielmodus::MenschGegenMensch) {
+        stufe << TFrmLgTexte::Text(570, "Mensch gegen Mensch");
+        stufeDesign = 130;
+    } else {
+        stufe << TFrmLgTexte::Text(9606, "Fernschach") << QStringLiteral("UCI 99999");
+        for (int s = 1; s <= 5; ++s) {
+            QString name;
+            TTools::StufeText(s, name);
+            stufe << name;
+        }
     }
-    const int stufeDesign = PspieltGegen == Spielmodus::MenschGegenMensch ? 130 : 65;
     const std::array<std::pair<int, QStringList>, 5> panels{{
         {stufeDesign, stufe},
         {30, {QStringLiteral("T99 S")}},
