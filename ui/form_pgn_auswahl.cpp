@@ -1,6 +1,8 @@
 #include "ui/form_pgn_auswahl.h"
 
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,7 +123,10 @@ void TForm_PGN_Auswahl::SpaltenAnpassen() {
     // text columns (names, places, the first moves) grow to at most twice their designed width.
     // The window widens so that every column stays in view.
     const QFontMetrics zellen(StringGrid1->font());
-    const QFontMetrics koepfe(StringGrid1->horizontalHeader()->font());
+    // The header shows the sections of the selected row in bold.
+    QFont kopfSchrift = StringGrid1->horizontalHeader()->font();
+    kopfSchrift.setBold(true);
+    const QFontMetrics koepfe(kopfSchrift);
     int summe = 0;
     for (int s = 0; s < PartielistenSpalten; ++s) {
         if (StringGrid1->isColumnHidden(s)) {

@@ -217,7 +217,10 @@ TEST_F(FensterGroessenTest, GameListAndOpeningViewerColumnsFitTheirContents) {
             warten();
             QTableWidget* t = dialog.StringGrid1;
             const QFontMetrics zellen(t->font());
-            const QFontMetrics koepfe(t->horizontalHeader()->font());
+            // A selected row's header sections are bold.
+            QFont kopfSchrift = t->horizontalHeader()->font();
+            kopfSchrift.setBold(true);
+            const QFontMetrics koepfe(kopfSchrift);
             for (int s = 0; s < t->columnCount(); ++s) {
                 if (t->isColumnHidden(s)) {
                     continue;
