@@ -17,7 +17,10 @@
 #include "model/notation.h"
 #include "ui/brettregeln.h"
 #include "ui/form_pgn_auswahl.h"
+#include "ui/form_setzefiguren.h"
 #include "ui/form_wandlung.h"
+#include "ui/forminfo.h"
+#include "ui/frmlg.h"
 #include "zuege_helfer.h"
 
 using namespace formmain_test;
@@ -236,6 +239,30 @@ TEST_F(FensterGroessenTest, GameListAndOpeningViewerColumnsFitTheirContents) {
             EXPECT_EQ(fehlerText(GeometrieFehler(&dialog)), QString());
             Bildschirmfoto(&dialog, QString(eroeffnung ? "eroeffnungen-" : "partieliste-") + name);
         }
+    }
+}
+
+// The other windows the person opens from the main window, shown as their users show them.
+TEST_F(FensterGroessenTest, OtherWindowsFitTheirTextsInEveryLanguage) {
+    for (const QString& name : kSprachen) {
+        sprache(name);
+        SCOPED_TRACE(name.toStdString());
+        std::vector<std::pair<QWidget*, QString>> fenster_;
+        fenster->MI_Info->trigger();
+        fenster_.push_back({FormInfo, "info"});
+        programm->Form_SetzeFiguren->FormShow();
+        fenster_.push_back({programm->Form_SetzeFiguren.get(), "setzen"});
+        programm->FrmLg->FormShow();
+        fenster_.push_back({programm->FrmLg.get(), "sprache"});
+        warten();
+        for (const auto& [w, titel] : fenster_) {
+            ASSERT_NE(w, nullptr) << titel.toStdString();
+            EXPECT_EQ(fehlerText(GeometrieFehler(w)), QString()) << titel.toStdString();
+            Bildschirmfoto(w, titel + "-" + name);
+        }
+        programm->Form_SetzeFiguren->hide();
+        programm->FrmLg->hide();
+        FormInfo->hide();
     }
 }
 

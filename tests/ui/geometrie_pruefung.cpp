@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -59,10 +60,18 @@ int noetigeBreite(const QWidget* w, int& vorhanden) {
             return 0;
         }
     }
+    if (const auto* c = qobject_cast<const QCheckBox*>(w)) {
+        // Qt's size hint of a check box is its text's width from the font metrics and the
+        // indicator before it.
+        return c->text().isEmpty() ? 0 : c->sizeHint().width();
+    }
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        // Qt's size hint of a button is its text's width from the font metrics, with the icon,
-        // the indicator and the style's margins.
-        return b->text().isEmpty() ? 0 : b->sizeHint().width();
+        // The text, the icon before it and a little room inside the button's frame.
+        if (b->text().isEmpty()) {
+            return 0;
+        }
+        const int bild = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        return TextBreite(b, b->text()) + bild + 2 * 2;
     }
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
         const QMargins rand = e->textMargins();
