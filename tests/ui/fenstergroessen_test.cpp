@@ -15,6 +15,7 @@
 #include "formmain_fixture.h"
 #include "geometrie_pruefung.h"
 #include "model/notation.h"
+#include "sprachwahl.h"
 #include "ui/brettregeln.h"
 #include "ui/form_pgn_auswahl.h"
 #include "ui/form_setzefiguren.h"
@@ -50,13 +51,7 @@ protected:
     }
 
     void sprache(const QString& name) {
-        if (name == "English") {
-            programm->FrmLg->BitBtn_EnglishClick();
-        } else if (name == "French") {
-            programm->FrmLg->BitBtn_FrenchClick();
-        } else {
-            programm->FrmLg->BitBtn_GermanClick();
-        }
+        WaehleSprache(*programm->FrmLg, name);
         warten();
     }
 
@@ -112,15 +107,32 @@ TEST_F(FensterGroessenTest, MainAndBoardWindowFitTheirTextsAfterShowAndEachLangu
 }
 
 TEST_F(FensterGroessenTest, PlayerLabelsLineUpWithTheClocksAfterALanguageSwitch) {
+    const auto stehenRichtig = [this](const QString& wo) {
+        EXPECT_EQ(fenster->EditZeitMensch->x(), fenster->Label_Mensch->geometry().right() + 1 + 6)
+            << wo.toStdString();
+        EXPECT_EQ(fenster->Label_TVR->geometry().right() + 1 + 8, fenster->EditZeitComp->x())
+            << wo.toStdString();
+        EXPECT_GE(fenster->Label_Mensch->width(),
+                  TextBreite(fenster->Label_Mensch, fenster->Label_Mensch->text()))
+            << wo.toStdString();
+        EXPECT_GE(fenster->Label_TVR->width(), TextBreite(fenster->Label_TVR, fenster->Label_TVR->text()))
+            << wo.toStdString();
+    };
     for (const QString& name : {QStringLiteral("English"), QStringLiteral("German")}) {
         gv_cfg.NameMensch = name == "German" ? "Maximilian" : "Al";
-        sprache(name);
-        EXPECT_EQ(fenster->EditZeitMensch->x(), fenster->Label_Mensch->geometry().right() + 1 + 6)
-            << name.toStdString();
-        EXPECT_EQ(fenster->Label_TVR->geometry().right() + 1 + 8, fenster->EditZeitComp->x())
-            << name.toStdString();
-        EXPECT_GE(fenster->Label_Mensch->width(), TextBreite(fenster->Label_Mensch, gv_cfg.NameMensch));
+        // Before the window is painted again.
+        WaehleSprache(*programm->FrmLg, name);
+        EXPECT_EQ(fenster->Label_Mensch->text(), gv_cfg.NameMensch);
+        stehenRichtig(name);
     }
+    // Person against person: the clocks belong to the colours, in the new language too.
+    fenster->MI_MenschMenschClick();
+    WaehleSprache(*programm->FrmLg, "English");
+    EXPECT_EQ(fenster->Label_Mensch->text(), "White");
+    EXPECT_EQ(fenster->Label_TVR->text(), "Black");
+    stehenRichtig("English, two persons");
+    warten();
+    stehenRichtig("English, two persons, painted");
 }
 
 TEST_F(FensterGroessenTest, NewestProtocolLineStaysInViewWhileTheProgressBarShows) {

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include "dialog_antwort.h"
 #include "formmain_fixture.h"
+#include "sprachwahl.h"
 
 #include "model/notation.h"
 #include "model/ressourcen.h"
@@ -45,15 +46,7 @@ protected:
         starte();
     }
 
-    void sprache(const QString& name) {
-        if (name == "English") {
-            programm->FrmLg->BitBtn_EnglishClick();
-        } else if (name == "French") {
-            programm->FrmLg->BitBtn_FrenchClick();
-        } else {
-            programm->FrmLg->BitBtn_GermanClick();
-        }
-    }
+    void sprache(const QString& name) { WaehleSprache(*programm->FrmLg, name); }
 
     QString datei(const QString& name, const QByteArray& inhalt) {
         const QString pfad = QDir(ordner.path()).filePath(name);
