@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +13,6 @@
 #include "formmain_fixture.h"
 #include "ui/formhilfe.h"
 #include "ui/forminfo.h"
-#include "ui/tastenregeln.h"
 
 using namespace formmain_test;
 
@@ -138,18 +138,26 @@ TEST_F(AuszugTest, HelpItemsOpenTheirWindows) {
     EXPECT_TRUE(FormInfo->isVisible());
     EXPECT_EQ(FormInfo->L_Version->text(), "3.49");
 
-    // F1 comes from the shortcut table; the caption names the key itself.
-    EXPECT_EQ(Tasten::BefehlDerTaste(Qt::Key_F1, Qt::NoModifier), Tasten::Befehl::Hinweise);
-    EXPECT_TRUE(fenster->MI_Hinweise->text().endsWith("F1"));
-    fenster->MI_Hinweise->trigger();
-    TFormHinweise* hinweise = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* h = qobject_cast<TFormHinweise*>(w); h != nullptr && h->isVisible()) {
-            hinweise = h;
+    const auto offeneHinweise = [] {
+        TFormHinweise* hinweise = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* h = qobject_cast<TFormHinweise*>(w); h != nullptr && h->isVisible()) {
+                hinweise = h;
+            }
         }
-    }
+        return hinweise;
+    };
+    fenster->MI_Hinweise->trigger();
+    TFormHinweise* hinweise = offeneHinweise();
     ASSERT_NE(hinweise, nullptr);
     EXPECT_EQ(hinweise->Ressource, "HinweisHTML");
+    hinweise->close();
+    // F1 comes from the shortcut table, not from the item (whose caption names the key).
+    EXPECT_TRUE(fenster->MI_Hinweise->shortcut().isEmpty());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fenster, &f1);
+    hinweise = offeneHinweise();
+    ASSERT_NE(hinweise, nullptr);
     hinweise->close();
 
     fenster->MI_Anleitung->trigger();
