@@ -13,6 +13,7 @@
 #include "model/notation.h"
 #include "model/sanduhr.h"
 #include "model/spielzuege.h"
+#include "model/texte.h"
 #include "records/pgn_nachspielen.h"
 #include "records/pgn_zugtext.h"
 
@@ -140,9 +141,10 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
     while (naechste < anzahl && zeilen[naechste].trimmed().isEmpty()) {
         ++naechste;
     }
-    for (int i = 0; naechste < anzahl; ++i) {
+    while (naechste < anzahl) {
         PgnPartie partie;
         QString zugtext;
+        bool mitTags = false;
         // The tag section ends at an empty line or at the first line that is no tag line, which
         // then begins the movetext.
         while (naechste < anzahl) {
@@ -155,6 +157,7 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
                 zugtext = zeile;
                 break;
             }
+            mitTags = true;
             if (fehler) {
                 partie.KopfFehlerZeile = static_cast<int>(naechste);
             }
@@ -184,9 +187,13 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
         if (partie.Kopf == Partiekopf{} && zugtext.trimmed().isEmpty() && naechste >= anzahl) {
             break;  // only escape lines were left
         }
+        // Comments without tags or moves (before the first tag section) are the file's, no game.
+        if (!mitTags && pgnTokens(zugtext).empty()) {
+            continue;
+        }
         partie.Zugtext = zugtext;
         partien.push_back(partie);
-        if (i == bis) {
+        if (static_cast<int>(partien.size()) - 1 == bis) {
             break;
         }
     }
@@ -257,7 +264,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         return false;
     };
     if (!QFileInfo::exists(pfad)) {
-        fehlerText = PfadKurz(pfad, 30) + QStringLiteral(" nicht gefunden");
+        fehlerText = PfadKurz(pfad, 30) + ' ' + TFrmLgTexte::Text(9607, "nicht gefunden");
         return false;
     }
     try {
@@ -278,7 +285,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         }
         const PgnPartie& partie = partien[n];
         const bool mitFen = !partie.Kopf.FEN.isEmpty();
-        if (!mitFen && countMoveTokens(partie.Zugtext) == 0) {
+        if (!mitFen && countMoveTokens(partie.Zugtext, partie.Kopf.Ergebnis.text()) == 0) {
             return fehlschlag(QString::fromUtf8("Partie ohne Züge und ohne FEN"));
         }
 
@@ -316,7 +323,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         Partiekopf& eintrag = partieliste[n];
         eintrag = partie.Kopf;
         if (partie.KopfFehlerZeile > 0) {
-            fehlerText = PfadKurz(pfad, 20) + QStringLiteral(" Syntaxf.Kopfdaten:") +
+            fehlerText = PfadKurz(pfad, 20) + ' ' + TFrmLgTexte::Text(9603, "Syntaxf.Kopfdaten:") +
                          QString::number(partie.KopfFehlerZeile);
         }
         gv_max_history = -1;
@@ -327,7 +334,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         }
         QString ergebnis = eintrag.Ergebnis.text();
         if (!ZuegeNachspielen(partie.Zugtext, !weissAmZug, ergebnisText, ergebnis, epFeld)) {
-            fehlerText = PfadKurz(pfad, 20) + QStringLiteral(" Syntaxf.Halbzug: ") +
+            fehlerText = PfadKurz(pfad, 20) + ' ' + TFrmLgTexte::Text(9602, "Syntaxf.Halbzug:") + ' ' +
                          QString::number(gv_zaehler_history);
             reportPgnMoveSyntax(pfad, gv_zaehler_history);
         }

@@ -21,6 +21,7 @@
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/partiekopf.h"
+#include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "uci/dos_command.h"
 
@@ -207,6 +208,9 @@ public:
     // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
     // Label_Mensch.
     void KlammernPlatzieren();
+    // The window's smallest size from its texts in the current language and play mode (the
+    // designed sizes are the least); a smaller window grows to it.
+    void GroessenAnpassen();
     void Figurentausch();
     void BrettDrehen();
 
@@ -343,6 +347,9 @@ public:
     bool FRemisMoeglich = false;
     int vRemisHinweisZug = 0;
     QString vVorschlagText;
+    // The squares of the proposal's move, kept with its text (the move list changes meanwhile).
+    int m_vorschlagVon = 0;
+    int m_vorschlagNach = 0;
     bool FvorschlagSetzen = false;
     int FStartVorschlag = 0;
     int FStartSpielSpeichern = 0;
@@ -488,6 +495,10 @@ private:
     // The repetition rule showed its message for this move.
     bool m_wiederholungGemeldet = false;
     void AnimationEnde();
+    // The move line with the ECO and castling lines, the castling line judged on the given rights
+    // after the half-move.
+    void ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben,
+                           const TTools::CastlingState& rechte);
     // Empties the board's shown legal moves, so that no move can be entered meanwhile.
     void ZuegeSperren();
     void AutoLaufStarten(bool zurueck);
@@ -496,6 +507,8 @@ private:
     // The end of the game by mate or stalemate of the side that was to move (ThreadDone's
     // verdict, also the engine's side without a move in the game against the external engine).
     void MattOderPattBeenden();
+    // Shows the pending proposal; at the end of the history also in the protocol, playable.
+    void VorschlagZeigen();
 
     // The engine's move that the game against the external engine waits for.
     struct UciAnfrage {

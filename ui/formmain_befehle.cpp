@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -52,13 +54,7 @@ void TFormMain::MI_VorschlagClick() {
     }
     Meldung(false, false, TFrmLgTexte::Text(512, "Nach jedem Zug gebe ich einen Vorschlag"));
     if (!vVorschlagText.isEmpty()) {
-        if (gv_zaehler_history < gv_max_history) {
-            Meldung(false, false, vVorschlagText);
-        } else {
-            FvorschlagSetzen = true;
-            Meldung(false, true, vVorschlagText);
-            LB_Meldungen->setCurrentRow(LB_Meldungen->count() - 1);
-        }
+        VorschlagZeigen();
         vVorschlagText.clear();
         KomponentenSetzen(-1);
     }
@@ -122,14 +118,9 @@ void TFormMain::ToolButton_VorschlagClick() {
     if (vVorschlagText.isEmpty()) {
         return;
     }
-    if (gv_zaehler_history > gv_max_history) {
-        FvorschlagSetzen = true;
-        Meldung(false, true, vVorschlagText);
-    } else {
-        Meldung(false, false, vVorschlagText);
-    }
+    VorschlagZeigen();
     if (FormBrett != nullptr) {
-        FormBrett->LetztenZugFaerben(gv_Zuege[1].Von, gv_Zuege[1].Nach, 15);
+        FormBrett->LetztenZugFaerben(m_vorschlagVon, m_vorschlagNach, 15);
     }
     if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
         OffenesFernfenster()->VorschlagErwartet()) {
@@ -137,6 +128,14 @@ void TFormMain::ToolButton_VorschlagClick() {
     }
     vVorschlagText.clear();
     KomponentenSetzen(-1);
+}
+
+void TFormMain::VorschlagZeigen() {
+    const bool amEnde = Navigation::AmEnde(gv_zaehler_history, gv_max_history);
+    if (amEnde) {
+        FvorschlagSetzen = true;
+    }
+    Meldung(false, amEnde, vVorschlagText);
 }
 
 void TFormMain::MI_SetzeFigurenClick() {
@@ -171,21 +170,22 @@ void TFormMain::MI_ExpFENinAblageClick() {
     ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text + '\r' + fen);
 }
 
+// The clocks' layout keeps the person's clock 6 pixels right of its label and the computer's
+// label 8 pixels left of its clock; it is applied at once, so the labels line up before the
+// window is painted again.
 void TFormMain::KlammernPlatzieren() {
     Label_TVR->adjustSize();
-    Label_TVR->move(EditZeitComp->x() - 8 - Label_TVR->width(), Label_TVR->y());
     Label_Mensch->adjustSize();
-    EditZeitMensch->move(Label_Mensch->geometry().right() + 1 + 6, EditZeitMensch->y());
+    GroupBox2->layout()->activate();
 }
 
 void TFormMain::MI_MenschMenschClick() {
     if (PspieltGegen != Spielmodus::MenschGegenMensch) {
         PspieltGegen = Spielmodus::MenschGegenMensch;
         MI_MenschMensch->setChecked(true);
-        StatusPanel(0)->setFixedWidth(130);
         Label_TVR->setText(TTools::GrossKlein(TTools::SeiteText(true)));
         Label_Mensch->setText(TTools::GrossKlein(TTools::SeiteText(false)));
-        KlammernPlatzieren();
+        GroessenAnpassen();
         PartiekopfNeu(false);
         KomponentenSetzen(0);
         Meldung(false, true,
@@ -194,10 +194,9 @@ void TFormMain::MI_MenschMenschClick() {
     }
     PspieltGegen = MI_MenschUCI->isChecked() ? Spielmodus::MenschGegenUci : Spielmodus::EigeneEngine;
     MI_MenschMensch->setChecked(false);
-    StatusPanel(0)->setFixedWidth(65);
     Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
     Label_Mensch->setText(gv_cfg.NameMensch);
-    KlammernPlatzieren();
+    GroessenAnpassen();
     const int z = gv_zaehler_history;
     if (z >= 1 && z - 1 < static_cast<int>(gv_history.size())) {
         if (gv_history[z - 1].Unten != 0) {

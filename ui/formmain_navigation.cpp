@@ -142,8 +142,8 @@ void TFormMain::ZugVor_History() {
     vVorschlagText.clear();
     if (fremdePartieAbspielen && !vPartiekopf.NameWeiss.isEmpty() && !vPartiekopf.NameSchwarz.isEmpty()) {
         Meldung(false, false,
-                "Weiß: " + vPartiekopf.NameWeiss.text().left(20) +
-                    "; Schwarz: " + vPartiekopf.NameSchwarz.text());
+                TFrmLgTexte::Text(9500, "Weiß") + ": " + vPartiekopf.NameWeiss.text().left(20) + "; " +
+                    TFrmLgTexte::Text(9501, "Schwarz") + ": " + vPartiekopf.NameSchwarz.text());
     } else {
         EditMeldung->clear();
     }
@@ -222,7 +222,7 @@ void TFormMain::ToolButton_ZugVorClick() {
     }
     const auto& liste = FormBrett->ErlaubteZuege;
     for (size_t i = 0; i < liste.size() && liste[i].Nach != 0; ++i) {
-        if (liste[i].Von == gv_Zuege[0].Von && liste[i].Nach == gv_Zuege[0].Nach) {
+        if (liste[i].Von == m_vorschlagVon && liste[i].Nach == m_vorschlagNach) {
             FormBrett->ZugMensch = static_cast<int>(i);
             if (StartFelderFarbeZuruec > 3) {
                 StartFelderFarbeZuruec = 3;
