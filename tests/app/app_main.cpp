@@ -6,6 +6,12 @@
 
 #include "programm_lauf.h"
 
+// The X platform's D-Bus library keeps an allocation to the end; the leak checker would make
+// the test's exit code its own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     programm_test::XServer& x = programm_test::XServer::instanz();

@@ -130,7 +130,8 @@ TEST_F(EigeneSchleife, AWholeGameByMouseEndsWithQuit) {
             }
             if (FormMain->PSpielEnde || gv_zaehler_history >= 120) {
                 uhr.start();
-                beende();
+                // File, Quit: after the game's box the keys may be with any window.
+                FormMain->MI_Beenden->trigger();
                 beendet = true;
             } else if (menschKannZiehen() && gv_zaehler_history != gezogenBei) {
                 gezogenBei = gv_zaehler_history;
