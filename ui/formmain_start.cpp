@@ -83,15 +83,7 @@ BoxAntwort TFormMain::LernBox::Zeige(BoxArt art, BoxKnoepfe knoepfe, const QStri
     QString zeile = text;
     zeile.replace('\r', ' ').replace('\n', ' ');
     m_fenster->Meldung(art == BoxArt::Fehler || art == BoxArt::Warnung, false, zeile);
-    switch (knoepfe) {
-        case BoxKnoepfe::Ok:
-            return BoxAntwort::Ok;
-        case BoxKnoepfe::JaAbbruch:
-            return BoxAntwort::Abbruch;
-        case BoxKnoepfe::JaNein:
-            break;
-    }
-    return BoxAntwort::Nein;
+    return VorsichtigeAntwort(knoepfe);
 }
 
 void TFormMain::FensterVorgaben() {
