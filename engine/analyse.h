@@ -32,6 +32,8 @@ struct AnalyseSettings {
     int Zufall = 100;           // "Random"
     QString ErsterZugWs = "x";  // "Opening draw"
     bool HtmlWertetab = false;  // "HTML evaluation table"
+    // The bounded search; false: the full-width search, kept as the reference.
+    bool Begrenzt = true;
 
     static AnalyseSettings fromConfig();  // from gv_cfg
 };

@@ -42,6 +42,7 @@ TThrTiefe::TThrTiefe(TAnalyse& a, const WorkerAuftrag& auftrag) : analyse(a) {
         t.KoenigOben = auftrag.KoenigOben;
         t.KoenigUnten = auftrag.KoenigUnten;
         t.Optimiere = auftrag.Optimiere;
+        t.Begrenzt = auftrag.Begrenzt;
         t.WeissUnten = auftrag.WeissUnten;
         t.Statistik.Leeren();
         t.HashStatistik.Leeren();
@@ -170,6 +171,7 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
                 auftrag.KoenigOben = KoenigOben;
                 auftrag.KoenigUnten = KoenigUnten;
                 auftrag.Optimiere = PruefeSinnvoll;
+                auftrag.Begrenzt = Settings.Begrenzt;
                 startliste += QString("%1%2W%3;").arg(Zuege[a].Von).arg(Zuege[a].Nach).arg(Zuege[a].Wert);
                 liste.push_back(std::make_unique<TThrTiefe>(*this, auftrag));
                 ++a;

@@ -25,6 +25,7 @@ struct WorkerAuftrag {
     int KoenigOben = 0;
     int KoenigUnten = 0;
     bool Optimiere = true;
+    bool Begrenzt = true;  // the bounded search
 };
 
 class TThrTiefe {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/suchregeln.h"
 #include "engine/suchtypen.h"
 #include "model/tiefe_brett.h"
 
@@ -20,6 +21,9 @@ public:
     int SuchZugIndex = 0;    // index of that root move in the analysis's list
     bool Optimiere = false;  // the optimise rule and the senseless-line cut
     bool HashAktiv = false;  // the transposition table is consulted
+    // The bounded search: from ply 5 on a child is searched only as far as its parent needs;
+    // every root move's result stays that of the full-width search.
+    bool Begrenzt = false;
     Spielstatistik Statistik{};
     SuchZeile Zeile{};
     // The stop flag polled before every move; written by another thread.
@@ -73,8 +77,9 @@ private:
     int groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleinsteGefahr) const;
 
     // Suche and PruefeBedrohung on the kept occupancy.
+    // The node is searched within fenster; grenze says whether wert is its exact value or a bound.
     void searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
-                    int epFeld, int vorzugIndex);
+                    int epFeld, int vorzugIndex, search_rules::Window fenster, search_rules::Bound& grenze);
     int threatTest(bool seite, int ersterIndex, int vorzugIndex);
 
     int hashNachschlagen(HashEintrag& schluessel, int distanz);

@@ -29,6 +29,7 @@
 int benchCommand(const QStringList& args);
 int analyseCommand(const QStringList& args);
 int poolBenchCommand(const QStringList& args);
+int suchPruefungCommand(const QStringList& args);
 
 namespace {
 
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
         }
         if (!args.isEmpty() && args[0] == "bench") {
             return poolBenchCommand(args.mid(1));
+        }
+        if (!args.isEmpty() && args[0] == "search-check") {
+            return suchPruefungCommand(args.mid(1));
         }
         if (!args.isEmpty() && args[0] == "search-bench") {
             return benchCommand(args.mid(1));
