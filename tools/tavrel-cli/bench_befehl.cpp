@@ -1,7 +1,8 @@
-// bench [--threads T] [--depth D] [--hash on|off] [--level L]
+// bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]
 // Pool runs of a fixed depth over a fixed suite, as the first pool run of an analysis makes
 // them (no time-out). The total node count is the signature: with one thread and the table
-// off it depends on the search alone. --level runs whole analyses at that level instead, and
+// off it depends on the search alone. "values" is a hash over every root move's result and best
+// line, the same for both searches. --level runs whole analyses at that level instead, and
 // also gives the milliseconds of their evaluation tables ("terms").
 
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include "cli_position.h"
 #include "engine/analyse.h"
 #include "model/declsch.h"
+#include "wurzelhash.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ int poolBenchCommand(const QStringList& argumente) {
     QString fehler;
     int tiefe = 5;
     int stufe = 0;
+    bool begrenzt = true;
     gv_cfg.MultiThread = 1;
     gv_cfg.Hash = false;
     if (auto w = cli::nimmOption(args, "--threads", fehler)) {
@@ -64,8 +67,11 @@ int poolBenchCommand(const QStringList& argumente) {
     if (auto w = cli::nimmOption(args, "--level", fehler)) {
         stufe = cli::zahl(*w, 1, 5, "--level", fehler);
     }
+    if (auto w = cli::nimmOption(args, "--search", fehler)) {
+        begrenzt = cli::suchArt(*w, fehler);
+    }
     if (fehler.isEmpty() && !args.isEmpty()) {
-        fehler = "usage: bench [--threads T] [--depth D] [--hash on|off] [--level L]";
+        fehler = "usage: bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]";
     }
     if (!fehler.isEmpty()) {
         return schlecht(fehler);
@@ -74,12 +80,14 @@ int poolBenchCommand(const QStringList& argumente) {
     int64_t knotenGesamt = 0;
     qint64 msGesamt = 0;
     int64_t termeGesamt = 0;
+    uint64_t werte = cli::HashAnfang;
     for (const BenchStellung& s : suite()) {
         cli::Partie partie;
         if (!cli::neuePartie(s.fen, partie, fehler)) {
             return schlecht(s.name + ": " + fehler);
         }
         auto analyse = std::make_unique<TAnalyse>();
+        analyse->Settings.Begrenzt = begrenzt;
         analyse->Stellung = gv_Stellung;
         analyse->WeissUnten = gv_mensch_hat_weiss;
         analyse->PruefeSinnvoll = true;
@@ -97,6 +105,7 @@ int poolBenchCommand(const QStringList& argumente) {
             analyse->LegalityPass(patt, keinZug, 4, partie.epFeld, partie.obenAmZug);
             if (!keinZug) {
                 analyse->Multithreads(partie.obenAmZug, tiefe);
+                werte = cli::wurzelHash(*analyse, werte);
                 analyse->SortiereZuege(partie.obenAmZug, keinZug, patt);
             }
         }
@@ -121,6 +130,7 @@ int poolBenchCommand(const QStringList& argumente) {
     }
     if (stufe == 0) {
         std::printf("signature %lld\n", static_cast<long long>(knotenGesamt));
+        std::printf("values %016llx\n", static_cast<unsigned long long>(werte));
     }
     const long long nps = msGesamt > 0 ? static_cast<long long>(knotenGesamt * 1000 / msGesamt) : 0;
     std::printf("total nodes %lld ms %lld nps %lld\n", static_cast<long long>(knotenGesamt),

@@ -6,9 +6,12 @@
 //                     [--random R] [--seed S] [--terms] [--html DIR]
 //                                          analyse for the side to move: bestmove, score, depth,
 //                                          nodes, ms; eco after a book move; the HTML pages
-//   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]
-//                                          pool runs over a fixed suite; "signature N", then
-//                                          "total nodes N ms T nps R"
+//   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]
+//                                          pool runs over a fixed suite; "signature N" (nodes),
+//                                          "values H" (root results), "total nodes N ms T nps R"
+//   tavrel-cli search-check FILE [--depth D] [--search full|bounded] [--threads T] [--only ID]
+//                     [--moves]            first pool runs over a file of positions, a hash of
+//                                          the root results per position
 //   tavrel-cli search-bench [DEPTH]        every root move of fixed positions, one engine, no table
 //   tavrel-cli pgn FILE                    the games of a PGN file: number, White, Black, Result,
 //                                          half-moves, tab-separated
@@ -41,6 +44,9 @@ int gebrauch() {
         "       tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]\n"
         "                          [--random R] [--seed S] [--terms] [--html DIR]\n"
         "       tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]\n"
+        "                        [--search full|bounded]\n"
+        "       tavrel-cli search-check FILE [--depth D] [--search full|bounded] [--threads T]\n"
+        "                               [--only ID] [--moves]\n"
         "       tavrel-cli search-bench [DEPTH]\n"
         "       tavrel-cli pgn FILE [N]\n"
         "FEN may be \"startpos\".\n",
