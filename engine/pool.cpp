@@ -155,6 +155,15 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
         int a = 0;
         int live = 0;
         bool bewegt = false;
+        if (FesterZeitabbruch > 0 && ZeitabbruchFaellig(Schwierigkeit, 5001, Spielinfo.ZuegeTimeout,
+                                                        FesterZeitabbruch, PIdxZuege1, PruefeSinnvoll)) {
+            // The moves are started in list order, so the time-out keeps the first ones.
+            PIdxZuege1 = FesterZeitabbruch;
+            Spielinfo.ZuegeTimeout = FesterZeitabbruch;
+            if (ReportTimeout) {
+                ReportTimeout(FesterZeitabbruch);
+            }
+        }
         while ((a < PIdxZuege1 || !liste.empty()) && !stopRequested()) {
             while (live < grenze && a < PIdxZuege1) {
                 WorkerAuftrag auftrag;
@@ -189,7 +198,8 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
             ++i;
             if (i >= static_cast<int>(liste.size())) {
                 i = 0;
-                if (ZeitabbruchFaellig(Schwierigkeit, EngineClock().Milliseconds() - startMs,
+                if (FesterZeitabbruch < 0 &&
+                    ZeitabbruchFaellig(Schwierigkeit, EngineClock().Milliseconds() - startMs,
                                        Spielinfo.ZuegeTimeout, a, PIdxZuege1, PruefeSinnvoll)) {
                     PIdxZuege1 = a;
                     Spielinfo.ZuegeTimeout = a;

@@ -3,9 +3,10 @@
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
 //   tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]
-//                     [--random R] [--seed S] [--terms] [--html DIR]
+//                     [--random R] [--seed S] [--terms] [--html DIR] [--search full|bounded]
+//                     [--deep-depth D] [--timeout off|N]
 //                                          analyse for the side to move: bestmove, score, depth,
-//                                          nodes, ms; eco after a book move; the HTML pages
+//                                          nodes, ms, cpu; eco after a book move; the HTML pages
 //   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]
 //                                          pool runs over a fixed suite; "signature N" (nodes),
 //                                          "values H" (root results), "total nodes N ms T nps R"
@@ -43,6 +44,7 @@ int gebrauch() {
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
         "       tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]\n"
         "                          [--random R] [--seed S] [--terms] [--html DIR]\n"
+        "                          [--search full|bounded] [--deep-depth D] [--timeout off|N]\n"
         "       tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]\n"
         "                        [--search full|bounded]\n"
         "       tavrel-cli search-check FILE [--depth D] [--search full|bounded] [--threads T]\n"
