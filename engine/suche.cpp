@@ -25,6 +25,12 @@ void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bo
     searchNode(seite, ply, druck, sinnlos, wert, patt, illegal, epFeld, vorzugIndex, Window{}, grenze);
 }
 
+void TTiefe::SucheImFenster(bool seite, int ply, Window fenster, int& druck, bool& sinnlos, int& wert,
+                            bool& patt, bool& illegal, Bound& grenze, int epFeld, int vorzugIndex) {
+    rebuildOccupancy();
+    searchNode(seite, ply, druck, sinnlos, wert, patt, illegal, epFeld, vorzugIndex, fenster, grenze);
+}
+
 void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                         int epFeld, int vorzugIndex, Window fenster, Bound& grenze) {
     const int p = ply + 1;

@@ -51,6 +51,12 @@ public:
     void Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                int epFeld, int vorzugIndex);
 
+    // Suche within a window, as the bounded search searches a node from ply 4 on: within it wert is
+    // exact, outside it grenze may say it is only a bound; the flags are always exact.
+    void SucheImFenster(bool seite, int ply, search_rules::Window fenster, int& druck, bool& sinnlos,
+                        int& wert, bool& patt, bool& illegal, search_rules::Bound& grenze, int epFeld,
+                        int vorzugIndex);
+
     // Whole search of a position that is not a worker's: all root moves, optimise on, table
     // off, own stop flag, kings found on the board. Afterwards Zuege holds the root moves with
     // their values and flags and AnzahlZuege their count.
