@@ -87,6 +87,12 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
     bool keinAusweg = false;
     generateMoves(seite, p, vorzugIndex, epFeld, !nurSchlagen, koenigSchlagbar, keinAusweg);
     const int ende = AnzahlZuege;
+    // The pawn shields of this position. The exchange evaluation of a captures-only node reads the
+    // shields the last full generation left; every child starts from this node's own, so that its
+    // value does not depend on which position was generated last (a sibling's subtree, the threat
+    // test) and a search that visits fewer nodes values it the same.
+    const std::array<int, 7> schildOben = SchildOben;
+    const std::array<int, 7> schildUnten = SchildUnten;
 
     int best;
     if (nurSchlagen) {
@@ -150,6 +156,8 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             const int von = zug.Von;
             const int nach = zug.Nach;
             const int geschlagen = Stellung[nach];
+            SchildOben = schildOben;
+            SchildUnten = schildUnten;
             ZugAusfuehren(i);
             const int kindEp = (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
 
