@@ -10,6 +10,7 @@
 
 #include "engine/hashtabelle.h"
 #include "engine/suchregeln.h"
+#include "engine/teilbaum.h"
 #include "engine/tiefe.h"
 #include "model/bewertungsgewichte.h"
 #include "model/spielzuege.h"
@@ -17,6 +18,9 @@
 using search_rules::Bound;
 using search_rules::ChildKind;
 using search_rules::Window;
+
+TTiefe::TTiefe() = default;
+TTiefe::~TTiefe() = default;
 
 void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                    int epFeld, int vorzugIndex) {
@@ -126,6 +130,31 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
         int schleifenEnde = ende;
         bool abgeschnitten = false;   // a move reached beta: the loop ended early
         bool obereSchranken = false;  // some move is only known to be at most a value
+        // Below an open window the nodes after this node's moves need nothing of each other: idle
+        // threads may search them ahead.
+        std::unique_ptr<Teilaufgabe[]> aufgaben;
+        if (Helfer != nullptr && !nurSchlagen && ((p == 2 && MaxTiefe >= 6) || (p == 3 && MaxTiefe >= 7)) &&
+            ende - erste >= 2) {
+            aufgaben = teileAuf(p, seite, erste, ende, bedroht, schildOben, schildUnten);
+        }
+        // Takes back the tasks nobody took and waits for those that helpers took, however the node
+        // ends.
+        struct Abschluss {
+            Teilbaeume* helfer;
+            const Teilaufgabe* aufgaben;
+            int anzahl;
+            ~Abschluss() {
+                if (aufgaben == nullptr) {
+                    return;
+                }
+                helfer->Zurueckziehen(aufgaben, anzahl);
+                for (int k = 0; k < anzahl; ++k) {
+                    if (aufgaben[k].Zustand.load(std::memory_order_acquire) == 1) {
+                        helfer->Warten(aufgaben[k]);
+                    }
+                }
+            }
+        } abschluss{Helfer, aufgaben.get(), ende - erste};
         // The best line below this node so far; one buffer per ply, so nothing is cleared per node.
         std::array<SuchZeilenEintrag, MaxHalbzuege>& gesichert = gesicherteZeilen[p];
 
@@ -190,11 +219,35 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
                     ++Statistik[p][SZ_ABBRUCH];
                 }
                 Window kindFenster{};
+                if (aufgaben) {
+                    Teilaufgabe& a = aufgaben[i - erste];
+                    if (Teilbaeume::Nehmen(a)) {
+                        if (!eigeneHilfe) {
+                            eigeneHilfe = std::make_unique<TTiefe>();
+                        }
+                        Teilbaeume::Suchen(a, *eigeneHilfe);
+                        a.Zustand.store(2, std::memory_order_release);
+                    } else if (a.Zustand.load(std::memory_order_acquire) != 2) {
+                        Helfer->Warten(a);
+                    }
+                    if (!a.Fehler.empty()) {
+                        throw std::runtime_error(a.Fehler);
+                    }
+                    zugDruck = a.Druck;
+                    antwort = a.Wert;
+                    kindPatt = a.Patt;
+                    kindIllegal = a.Illegal;
+                    for (int k = p + 1; k <= zeilenEnde; ++k) {
+                        Zeile[k] = a.Zeile[k];
+                    }
+                    Statistik.Addiere(a.Statistik);
+                    HashStatistik.Addiere(a.HashStatistik);
+                }
                 if (kinderBegrenzt) {
                     kindFenster = search_rules::childWindow(zug.Wert, fenster, best);
                 }
                 bool kindSinnlos = false;
-                for (;;) {
+                for (; !aufgaben;) {
                     Halbzuege[p + 1].NurSchlagen = art != ChildKind::Full;
                     searchNode(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i,
                                kindFenster, kindGrenze);
@@ -218,6 +271,9 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
                     // The bound decides nothing here: search the child again with an open window.
                     AnzahlZuege = ende;
                     kindFenster = Window{};
+                }
+                if (aufgaben) {
+                    kindSinnlos = aufgaben[i - erste].Sinnlos;
                 }
                 if (kindSinnlos) {
                     Zeile[p].Marken |= MK_SINNLOS;
@@ -349,6 +405,46 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
     if (tabelle && grenze == Bound::Exact) {
         hashSpeichern(schluessel, ply, patt ? WERT_PATT_TABELLE : best);
     }
+}
+
+std::unique_ptr<Teilaufgabe[]> TTiefe::teileAuf(int p, bool seite, int erste, int ende, bool bedroht,
+                                                const std::array<int, 7>& schildOben,
+                                                const std::array<int, 7>& schildUnten) {
+    const int anzahl = std::max(ende - erste, 0);
+    auto aufgaben = std::make_unique<Teilaufgabe[]>(static_cast<size_t>(anzahl));
+    for (int k = 0; k < anzahl; ++k) {
+        // What the move loop has at this move when it searches the node after it.
+        const int i = erste + k;
+        ZugEintrag zug = Zuege[i];
+        if (p <= 2 && zug.Wert >= 600) {
+            zug.Wert = search_rules::captureBonus(zug.Wert);
+        }
+        Teilaufgabe& a = aufgaben[k];
+        a.Besitzer = this;
+        a.Ply = p;
+        a.Seite = !seite;
+        a.Vorzug = zug;
+        const int geschlagen = Stellung[zug.Nach];
+        ZugAusfuehren(i);
+        a.EPFeld =
+            (std::abs(Stellung[zug.Nach]) == BAUER && std::abs(zug.Nach - zug.Von) == 20) ? zug.Nach : 0;
+        a.Stellung = Stellung;
+        a.KoenigOben = KoenigOben;
+        a.KoenigUnten = KoenigUnten;
+        ZugZuruecknehmen(i, geschlagen);
+        a.SchildOben = schildOben;
+        a.SchildUnten = schildUnten;
+        std::copy(Halbzuege.begin(), Halbzuege.begin() + p, a.Halbzuege.begin());
+        HalbzugEintrag& h = a.Halbzuege[p];
+        h.Von = zug.Von;
+        h.Nach = zug.Nach;
+        h.Wert = zug.Wert + ((zug.Status & ST_SCHACH) != 0 ? 2 : 0) + (bedroht ? 4 : 0);
+        h.NurSchlagen = false;
+        a.Halbzuege[p + 1].NurSchlagen =
+            search_rules::childKind(p, MaxTiefe, Optimiere, h.Wert, Halbzuege[p - 1].Wert) != ChildKind::Full;
+    }
+    Helfer->Anbieten(aufgaben.get(), anzahl);
+    return aufgaben;
 }
 
 void TTiefe::SucheStart(bool seite, int tiefe, bool& patt, bool& illegal, int epFeld) {

@@ -5,13 +5,16 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "engine/suchregeln.h"
 #include "engine/suchtypen.h"
 #include "model/tiefe_brett.h"
 
 class HashTabelle;
+class Teilbaeume;
 struct HashEintrag;
+struct Teilaufgabe;
 
 class TTiefe : public TTiefeBrett {
 public:
@@ -38,8 +41,11 @@ public:
     HashTabelle* Tabelle = nullptr;
     // This search's table lookups and hits; the pool folds them into its statistics.
     HashZaehler HashStatistik{};
+    // Where a worker offers the nodes after its replies to idle threads; null: it searches alone.
+    Teilbaeume* Helfer = nullptr;
 
-    TTiefe() = default;
+    TTiefe();
+    ~TTiefe();
     TTiefe(const TTiefe&) = delete;
     TTiefe& operator=(const TTiefe&) = delete;
 
@@ -87,6 +93,14 @@ private:
     void searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                     int epFeld, int vorzugIndex, search_rules::Window fenster, search_rules::Bound& grenze);
     int threatTest(bool seite, int ersterIndex, int vorzugIndex);
+
+    // The engine on which this worker searches the tasks it takes itself; made when first needed.
+    std::unique_ptr<TTiefe> eigeneHilfe;
+    // The nodes after the moves erste to ende of a node at ply p (2 or 3), as tasks offered to the
+    // helpers.
+    std::unique_ptr<Teilaufgabe[]> teileAuf(int p, bool seite, int erste, int ende, bool bedroht,
+                                            const std::array<int, 7>& schildOben,
+                                            const std::array<int, 7>& schildUnten);
 
     int hashNachschlagen(HashEintrag& schluessel, int distanz);
     void hashSpeichern(HashEintrag& schluessel, int distanz, int wert);
