@@ -181,8 +181,11 @@ QString SiegerText(bool oben) {
 }
 
 QString RochadeText(bool oben) {
-    const bool lang = oben ? gv_rochade_posG_offen : gv_rochade_negG_offen;
-    const bool kurz = oben ? gv_rochade_posK_offen : gv_rochade_negK_offen;
+    return RochadeText(oben, oben ? gv_rochade_posG_offen : gv_rochade_negG_offen,
+                       oben ? gv_rochade_posK_offen : gv_rochade_negK_offen);
+}
+
+QString RochadeText(bool oben, bool lang, bool kurz) {
     const QString seite = SeiteText(oben);
     const QString offen = text(9003, "offen");
     if (lang && kurz) {

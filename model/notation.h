@@ -41,6 +41,8 @@ QString SeiteText(bool oben);
 QString SiegerText(bool oben);
 // Castling state of that side from the game's castling flags.
 QString RochadeText(bool oben);
+// Castling state of that side with the given long and short rights.
+QString RochadeText(bool oben, bool lang, bool kurz);
 // "T" and the depth, then " S", " T", " W", " K" or " E" for the first phase flag set.
 QString AnalyseKurz(const gt_Spielinfo& info);
 

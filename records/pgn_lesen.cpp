@@ -140,9 +140,10 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
     while (naechste < anzahl && zeilen[naechste].trimmed().isEmpty()) {
         ++naechste;
     }
-    for (int i = 0; naechste < anzahl; ++i) {
+    while (naechste < anzahl) {
         PgnPartie partie;
         QString zugtext;
+        bool mitTags = false;
         // The tag section ends at an empty line or at the first line that is no tag line, which
         // then begins the movetext.
         while (naechste < anzahl) {
@@ -155,6 +156,7 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
                 zugtext = zeile;
                 break;
             }
+            mitTags = true;
             if (fehler) {
                 partie.KopfFehlerZeile = static_cast<int>(naechste);
             }
@@ -184,9 +186,13 @@ std::vector<PgnPartie> splitPgnGames(const QStringList& zeilen, int bis) {
         if (partie.Kopf == Partiekopf{} && zugtext.trimmed().isEmpty() && naechste >= anzahl) {
             break;  // only escape lines were left
         }
+        // Comments without tags or moves (before the first tag section) are the file's, no game.
+        if (!mitTags && pgnTokens(zugtext).empty()) {
+            continue;
+        }
         partie.Zugtext = zugtext;
         partien.push_back(partie);
-        if (i == bis) {
+        if (static_cast<int>(partien.size()) - 1 == bis) {
             break;
         }
     }
@@ -278,7 +284,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         }
         const PgnPartie& partie = partien[n];
         const bool mitFen = !partie.Kopf.FEN.isEmpty();
-        if (!mitFen && countMoveTokens(partie.Zugtext) == 0) {
+        if (!mitFen && countMoveTokens(partie.Zugtext, partie.Kopf.Ergebnis.text()) == 0) {
             return fehlschlag(QString::fromUtf8("Partie ohne Züge und ohne FEN"));
         }
 

@@ -39,41 +39,22 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
     gv_history.clear();
     gv_max_history = -1;
     gv_zaehler_history = 0;
-    const std::vector<PgnToken> tokens = pgnTokens(zugtext);
+    const PgnZugfolge folge = pgnZugfolge(zugtext, ergebnis);
     ergebnisText.clear();
-    for (const PgnToken& t : tokens) {
-        if (t.art == PgnToken::Ergebnis) {
-            int position = 0;
-            ergebnisText = ErgebnisText(t.text, position);
-            break;
-        }
+    if (!folge.ergebnis.isEmpty()) {
+        int position = 0;
+        ergebnisText = ErgebnisText(folge.ergebnis, position);
     }
 
     bool seite = schwarzZuerst;  // true: black, the top side, is to move
     int ep = epFeld;
     bool matt = false;
-    bool ok = true;
-    int zuegeSeitNummer = -1;  // moves since the last move number; -1 before the first number
-    for (const PgnToken& t : tokens) {
-        if (t.art == PgnToken::Ergebnis) {
-            break;
-        }
-        if (t.art == PgnToken::Zugnummer) {
-            zuegeSeitNummer = 0;
-            continue;
-        }
+    bool ok = folge.vollstaendig;
+    for (const QString& wort : folge.zuege) {
         int figur = 0;
         int hinweis = 0;
         int wandlung = DAME;
-        const int ziel = SanZerlegen(t.text, seite, figur, hinweis, wandlung);
-        if (ziel <= 20) {
-            // A word between a pair's second move and the next move number is passed over.
-            if (zuegeSeitNummer == 2) {
-                continue;
-            }
-            ok = false;
-            break;
-        }
+        const int ziel = SanZerlegen(wort, seite, figur, hinweis, wandlung);
         // The history counter cannot count further.
         if (gv_zaehler_history == std::numeric_limits<decltype(gv_zaehler_history)>::max()) {
             ok = false;
@@ -96,13 +77,7 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
         ZugMerken(gv_Stellung, legal.Zuege, 0, seite, index);
         ep = istDoppelschritt(gv_Stellung, zug.Von, zug.Nach) ? zug.Nach : 0;
         seite = !seite;
-        if (zuegeSeitNummer >= 0) {
-            ++zuegeSeitNummer;
-        }
-        if (t.text.contains('#')) {
-            matt = true;
-            break;
-        }
+        matt = wort.contains('#');
     }
     gv_WandlungsFigur = DAME;
 

@@ -23,8 +23,34 @@ QString datumText(double datum) {
     return zeitAusDatum(datum).date().toString(QStringLiteral("yyyy.MM.dd"));
 }
 
+// The game's termination and Result tag: one of the four results, "*" for anything else (an
+// empty or foreign value would be read back as moves).
 QString ergebnisOderOffen(const Partiekopf& kopf) {
-    return kopf.Ergebnis.isEmpty() ? QStringLiteral("*") : kopf.Ergebnis.text();
+    const QString ergebnis = kopf.Ergebnis.text();
+    for (const char* gueltig : {"1-0", "0-1", "1/2-1/2", "*"}) {
+        if (ergebnis == QLatin1String(gueltig)) {
+            return ergebnis;
+        }
+    }
+    return QStringLiteral("*");
+}
+
+// The move number and the side to move of a game's start (the standard start without a FEN).
+struct StartZug {
+    int nummer = 1;
+    bool schwarz = false;
+};
+
+StartZug startZug(const QString& fen) {
+    StartZug start;
+    const QStringList felder = fen.split(' ', Qt::SkipEmptyParts);
+    start.schwarz = felder.size() >= 2 && felder[1] == QLatin1String("b");
+    bool ok = false;
+    const int nummer = felder.size() >= 6 ? felder[5].toInt(&ok) : 0;
+    if (ok && nummer >= 1) {
+        start.nummer = nummer;
+    }
+    return start;
 }
 
 }  // namespace
@@ -95,8 +121,10 @@ QString pgnText(const Partiekopf& kopf, const typ_history& history, int maxHisto
         text += tagZeile("SetUp", QStringLiteral("1"));
         text += tagZeile("FEN", kopf.FEN.text());
     }
-    // An empty line after the tags, then lines of ten half-moves; pairs are numbered from the
-    // first recorded half-move, whichever side made it.
+    // An empty line after the tags, then lines of ten half-moves. Moves are numbered from the
+    // FEN's move number; a game whose first half-move is black's begins with "N... ".
+    const StartZug start = startZug(kopf.FEN.text());
+    const int versatz = start.schwarz ? 1 : 0;
     const int letzter = std::min(maxHistory, static_cast<int>(history.size()) - 1);
     for (int i = 0;; ++i) {
         if (i % 10 == 0) {
@@ -105,8 +133,12 @@ QString pgnText(const Partiekopf& kopf, const typ_history& history, int maxHisto
         if (i > letzter || history[i].Von == 0) {
             break;
         }
-        if (i % 2 == 0) {
-            text += QString::number(i / 2 + 1) + QStringLiteral(". ");
+        const int halbzug = i + versatz;
+        const QString nummer = QString::number(start.nummer + halbzug / 2);
+        if (halbzug % 2 == 0) {
+            text += nummer + QStringLiteral(". ");
+        } else if (i == 0) {
+            text += nummer + QStringLiteral("... ");
         }
         text += sanToken(history[i], weissUnten) + ' ';
     }

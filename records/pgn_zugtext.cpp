@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 #include "model/declsch.h"
@@ -239,18 +240,56 @@ std::vector<PgnToken> pgnTokens(const QString& zugtext) {
     return tokens;
 }
 
-int countMoveTokens(const QString& zugtext) {
-    int anzahl = 0;
-    for (const PgnToken& t : pgnTokens(zugtext)) {
+PgnZugfolge pgnZugfolge(const QString& zugtext, const QString& ergebnisTag) {
+    std::vector<PgnToken> tokens = pgnTokens(zugtext);
+    const std::vector<PgnToken> ende = pgnTokens(ergebnisTag);
+    const bool endetMitTag =
+        !ende.empty() && ende.size() <= tokens.size() &&
+        std::equal(ende.begin(), ende.end(), tokens.end() - static_cast<std::ptrdiff_t>(ende.size()),
+                   [](const PgnToken& a, const PgnToken& b) { return a.art == b.art && a.text == b.text; });
+    if (endetMitTag) {
+        tokens.resize(tokens.size() - ende.size());
+        if (ende.size() == 1 && ende[0].art == PgnToken::Ergebnis) {
+            tokens.push_back(ende[0]);
+        }
+    }
+    PgnZugfolge folge;
+    for (const PgnToken& t : tokens) {
+        if (t.art == PgnToken::Ergebnis) {
+            folge.ergebnis = t.text;
+            break;
+        }
+    }
+    int zuegeSeitNummer = -1;  // moves since the last move number; -1 before the first number
+    for (const PgnToken& t : tokens) {
         if (t.art == PgnToken::Ergebnis) {
             break;
         }
-        if (t.art == PgnToken::Zug) {
-            ++anzahl;
-            if (t.text.contains('#')) {
-                break;
+        if (t.art == PgnToken::Zugnummer) {
+            zuegeSeitNummer = 0;
+            continue;
+        }
+        int figur = 0;
+        int hinweis = 0;
+        int wandlung = DAME;
+        if (TTools::SanZerlegen(t.text, false, figur, hinweis, wandlung) <= 20) {
+            if (zuegeSeitNummer == 2) {
+                continue;  // a word after a pair's second move
             }
+            folge.vollstaendig = false;
+            break;
+        }
+        folge.zuege.push_back(t.text);
+        if (zuegeSeitNummer >= 0) {
+            ++zuegeSeitNummer;
+        }
+        if (t.text.contains('#')) {
+            break;
         }
     }
-    return anzahl;
+    return folge;
+}
+
+int countMoveTokens(const QString& zugtext, const QString& ergebnisTag) {
+    return static_cast<int>(pgnZugfolge(zugtext, ergebnisTag).zuege.size());
 }

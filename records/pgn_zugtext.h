@@ -38,6 +38,17 @@ struct PgnToken {
 // The tokens of a movetext. A move number glued to its move ("1.e4", "3...Nf6") gives both.
 std::vector<PgnToken> pgnTokens(const QString& zugtext);
 
-// The move tokens that a replay would try: those before the first result token and up to the
-// first one holding "#".
-int countMoveTokens(const QString& zugtext);
+// The moves of a movetext as the replay takes them. The movetext ends at its termination: the
+// first result token, or the game's own Result value (ergebnisTag) standing at its end, which a
+// file written by other means may hold ("0-0"), so it is never read as moves. Words that name
+// no move are passed over between a pair's second move and the next move number; any other such
+// word ends the moves with vollstaendig false. A move marked "#" is the last one taken.
+struct PgnZugfolge {
+    std::vector<QString> zuege;
+    bool vollstaendig = true;
+    QString ergebnis;  // the first result token, empty when none
+};
+PgnZugfolge pgnZugfolge(const QString& zugtext, const QString& ergebnisTag = QString());
+
+// The number of moves that a replay would try (pgnZugfolge).
+int countMoveTokens(const QString& zugtext, const QString& ergebnisTag = QString());

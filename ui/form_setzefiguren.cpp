@@ -560,7 +560,8 @@ void TForm_SetzeFiguren::PauseBeenden() {
 }
 
 void TForm_SetzeFiguren::FEN_Import(const QString& fen, int pause) {
-    const Setzen::Import gelesen = Setzen::FenImportieren(fen, gv_mensch_hat_weiss, gv_Stellung);
+    const Setzen::Import gelesen =
+        Setzen::FenImportieren(fen, gv_mensch_hat_weiss, gv_Stellung, CheckB_MenschAmZug->isChecked());
     if (gelesen.Fehler != 0) {
         MemoMeldung(
             QStringLiteral("FEN Import fehlerhaft: Position Zeichen: ") + QString::number(gelesen.Fehler),

@@ -20,6 +20,7 @@
 #include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/partiekopf.h"
+#include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "uci/dos_command.h"
 
@@ -335,6 +336,9 @@ public:
     bool FRemisMoeglich = false;
     int vRemisHinweisZug = 0;
     QString vVorschlagText;
+    // The squares of the proposal's move, kept with its text (the move list changes meanwhile).
+    int m_vorschlagVon = 0;
+    int m_vorschlagNach = 0;
     bool FvorschlagSetzen = false;
     int FStartVorschlag = 0;
     int FStartSpielSpeichern = 0;
@@ -463,6 +467,10 @@ private:
     // The repetition rule showed its message for this move.
     bool m_wiederholungGemeldet = false;
     void AnimationEnde();
+    // The move line with the ECO and castling lines, the castling line judged on the given rights
+    // after the half-move.
+    void ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben,
+                           const TTools::CastlingState& rechte);
     // Empties the board's shown legal moves, so that no move can be entered meanwhile.
     void ZuegeSperren();
     void AutoLaufStarten(bool zurueck);
@@ -471,6 +479,8 @@ private:
     // The end of the game by mate or stalemate of the side that was to move (ThreadDone's
     // verdict, also the engine's side without a move in the game against the external engine).
     void MattOderPattBeenden();
+    // Shows the pending proposal; at the end of the history also in the protocol, playable.
+    void VorschlagZeigen();
 
     // The engine's move that the game against the external engine waits for.
     struct UciAnfrage {

@@ -233,13 +233,10 @@ void TFormMain::ThreadDone() {
                 const ZugEintrag& besterZug = gv_Zuege[0];
                 vVorschlagText = TFrmLgTexte::Text(532, "Vorschlag") + ' ' + TTools::FeldName(besterZug.Von) +
                                  '-' + TTools::FeldName(besterZug.Nach);
+                m_vorschlagVon = besterZug.Von;
+                m_vorschlagNach = besterZug.Nach;
                 if (MI_Vorschlag->isChecked()) {
-                    if (gv_zaehler_history >= gv_max_history) {
-                        FvorschlagSetzen = true;
-                        Meldung(false, true, vVorschlagText);
-                    } else {
-                        Meldung(false, false, vVorschlagText);
-                    }
+                    VorschlagZeigen();
                     if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
                         OffenesFernfenster()->VorschlagErwartet()) {
                         OffenesFernfenster()->SendeVorschlag(vVorschlagText);

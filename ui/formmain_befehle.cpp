@@ -52,13 +52,7 @@ void TFormMain::MI_VorschlagClick() {
     }
     Meldung(false, false, TFrmLgTexte::Text(512, "Nach jedem Zug gebe ich einen Vorschlag"));
     if (!vVorschlagText.isEmpty()) {
-        if (gv_zaehler_history < gv_max_history) {
-            Meldung(false, false, vVorschlagText);
-        } else {
-            FvorschlagSetzen = true;
-            Meldung(false, true, vVorschlagText);
-            LB_Meldungen->setCurrentRow(LB_Meldungen->count() - 1);
-        }
+        VorschlagZeigen();
         vVorschlagText.clear();
         KomponentenSetzen(-1);
     }
@@ -122,14 +116,9 @@ void TFormMain::ToolButton_VorschlagClick() {
     if (vVorschlagText.isEmpty()) {
         return;
     }
-    if (gv_zaehler_history > gv_max_history) {
-        FvorschlagSetzen = true;
-        Meldung(false, true, vVorschlagText);
-    } else {
-        Meldung(false, false, vVorschlagText);
-    }
+    VorschlagZeigen();
     if (FormBrett != nullptr) {
-        FormBrett->LetztenZugFaerben(gv_Zuege[1].Von, gv_Zuege[1].Nach, 15);
+        FormBrett->LetztenZugFaerben(m_vorschlagVon, m_vorschlagNach, 15);
     }
     if (PspieltGegen == Spielmodus::Fernschach && OffenesFernfenster() != nullptr &&
         OffenesFernfenster()->VorschlagErwartet()) {
@@ -137,6 +126,14 @@ void TFormMain::ToolButton_VorschlagClick() {
     }
     vVorschlagText.clear();
     KomponentenSetzen(-1);
+}
+
+void TFormMain::VorschlagZeigen() {
+    const bool amEnde = Navigation::AmEnde(gv_zaehler_history, gv_max_history);
+    if (amEnde) {
+        FvorschlagSetzen = true;
+    }
+    Meldung(false, amEnde, vVorschlagText);
 }
 
 void TFormMain::MI_SetzeFigurenClick() {

@@ -189,7 +189,7 @@ QStringList TFormMain::Variablenauszug() const {
 
     zeilen << "************ Brett **********************";
     zeilen << "     1 2 3 4 5 6 7 8";
-    for (int reihe = 9; reihe >= 2; --reihe) {
+    for (int reihe = 2; reihe <= 9; ++reihe) {
         QString z = QString::number(reihe * 10 + 1) + "  ";
         for (int spalte = 1; spalte <= 8; ++spalte) {
             z += FigurZeichen(gv_Stellung[reihe * 10 + spalte]);

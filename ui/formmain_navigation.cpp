@@ -222,7 +222,7 @@ void TFormMain::ToolButton_ZugVorClick() {
     }
     const auto& liste = FormBrett->ErlaubteZuege;
     for (size_t i = 0; i < liste.size() && liste[i].Nach != 0; ++i) {
-        if (liste[i].Von == gv_Zuege[0].Von && liste[i].Nach == gv_Zuege[0].Nach) {
+        if (liste[i].Von == m_vorschlagVon && liste[i].Nach == m_vorschlagNach) {
             FormBrett->ZugMensch = static_cast<int>(i);
             if (StartFelderFarbeZuruec > 3) {
                 StartFelderFarbeZuruec = 3;

@@ -11,6 +11,7 @@
 #include "model/notation.h"
 #include "model/texte.h"
 #include "ui/formmain.h"
+#include "ui/navigationsregeln.h"
 #include "ui/protokollzeile.h"
 
 void TFormMain::Sink::Meldung(bool fehler, bool protokoll, const QString& text) {
@@ -47,7 +48,7 @@ void TFormMain::MeldungAnzeigen(bool fehler, bool protokoll, const QString& text
         EditMeldung->setStyleSheet(QString());
     }
     EditMeldung->setText(text);
-    if (protokoll && !text.isEmpty() && !schonDa && gv_zaehler_history >= gv_max_history) {
+    if (protokoll && !text.isEmpty() && !schonDa && Navigation::AmEnde(gv_zaehler_history, gv_max_history)) {
         ProtokollZeile(text);
     }
 }
@@ -58,9 +59,14 @@ void TFormMain::ProtokollZeile(const QString& text) {
 }
 
 void TFormMain::ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben) {
+    ZugProtokollieren(halbzug, zugIndex, figur, geschlagen, oben, TTools::castlingStateOfGame());
+}
+
+void TFormMain::ZugProtokollieren(int halbzug, int zugIndex, int figur, int geschlagen, bool oben,
+                                  const TTools::CastlingState& rechte) {
     const ZugEintrag& zug = gv_Zuege[zugIndex];
-    const QString zeile =
-        ZugZeile(halbzug, zug.Von, zug.Nach, zug.Status, figur, geschlagen, oben, gv_cfg.Sprache);
+    const QString zeile = ZugZeile(halbzug, zug.Von, zug.Nach, GemerkterStatus(halbzug, zug.Status), figur,
+                                   geschlagen, oben, gv_cfg.Sprache);
     ProtokollZeile(zeile);
     TraceEintrag(zeile);
     if (halbzug >= 0) {
@@ -72,28 +78,27 @@ void TFormMain::ZugProtokollieren(int halbzug, int zugIndex, int figur, int gesc
 
     // The opening's code, once, with the first half-move that leaves the book.
     const QString eco = vPartiekopf.ECO.text();
-    const int vorher = gv_zaehler_history - 1;
-    const bool buchzug = vorher >= 0 && vorher < static_cast<int>(gv_history.size()) &&
-                         (gv_history[vorher].Status & ST_BUCH) != 0;
+    const bool buchzug = halbzug >= 0 && halbzug < static_cast<int>(gv_history.size()) &&
+                         (gv_history[halbzug].Status & ST_BUCH) != 0;
     if (v_ECO_Code_vorher != eco && gv_Eroeffnungsbuch.size() > 3 && gv_Eroeffnungsbuch[1] != 0 && !buchzug) {
         ProtokollZeile("  " + TFrmLgTexte::Text(392, "Eröffnung (ECO-Code)") + " = " + eco);
         v_ECO_Code_vorher = eco;
     }
 
     QString rochade;
-    if (gv_rochade_posG_offen != v_roch_posG_offen_vorh || gv_rochade_posK_offen != v_roch_posK_offen_vorh) {
-        rochade = TTools::RochadeText(true);
+    if (rechte.posG != v_roch_posG_offen_vorh || rechte.posK != v_roch_posK_offen_vorh) {
+        rochade = TTools::RochadeText(true, rechte.posG, rechte.posK);
     }
-    if (gv_rochade_negG_offen != v_roch_negG_offen_vorh || gv_rochade_negK_offen != v_roch_negK_offen_vorh) {
-        rochade = TTools::RochadeText(false);
+    if (rechte.negG != v_roch_negG_offen_vorh || rechte.negK != v_roch_negK_offen_vorh) {
+        rochade = TTools::RochadeText(false, rechte.negG, rechte.negK);
     }
     if (!rochade.isEmpty()) {
         ProtokollZeile("  " + rochade);
     }
-    v_roch_posG_offen_vorh = gv_rochade_posG_offen;
-    v_roch_posK_offen_vorh = gv_rochade_posK_offen;
-    v_roch_negG_offen_vorh = gv_rochade_negG_offen;
-    v_roch_negK_offen_vorh = gv_rochade_negK_offen;
+    v_roch_posG_offen_vorh = rechte.posG;
+    v_roch_posK_offen_vorh = rechte.posK;
+    v_roch_negG_offen_vorh = rechte.negG;
+    v_roch_negK_offen_vorh = rechte.negK;
 }
 
 void TFormMain::ProtokollHistorie(bool seite) {
@@ -102,14 +107,34 @@ void TFormMain::ProtokollHistorie(bool seite) {
     }
     bool oben = gv_history[0].Unten != 0 ? seite : !seite;
     const int letzter = std::min(gv_max_history, static_cast<int>(gv_history.size()) - 1);
+    // The rights as they were after each half-move, starting from those last reported (a new
+    // position's). A game from a position reports none: its header lines give the state.
+    TTools::CastlingState rechte;
+    rechte.posG = v_roch_posG_offen_vorh;
+    rechte.posK = v_roch_posK_offen_vorh;
+    rechte.negG = v_roch_negG_offen_vorh;
+    rechte.negK = v_roch_negK_offen_vorh;
+    const TTools::CastlingState gemeldet = rechte;
     for (int i = 0; i <= letzter; ++i) {
         const HistoryEintrag& eintrag = gv_history[i];
         gv_Zuege[0].Von = eintrag.Von;
         gv_Zuege[0].Nach = eintrag.Nach;
         gv_Zuege[0].Status = eintrag.Status;
-        ZugProtokollieren(i, 0, eintrag.Figur, eintrag.Geschlagen, oben);
+        // A promotion names the piece the pawn became.
+        const int figur = eintrag.WandlungsFigur != 0
+                              ? (eintrag.Figur < 0 ? -eintrag.WandlungsFigur : eintrag.WandlungsFigur)
+                              : eintrag.Figur;
+        if (!gv_Figuren_versetzt) {
+            RechteNachHalbzug(rechte, eintrag, gv_mensch_hat_weiss);
+        }
+        ZugProtokollieren(i, 0, figur, eintrag.Geschlagen, oben, gv_Figuren_versetzt ? gemeldet : rechte);
         oben = !oben;
     }
+    const TTools::CastlingState spiel = TTools::castlingStateOfGame();
+    v_roch_posG_offen_vorh = spiel.posG;
+    v_roch_posK_offen_vorh = spiel.posK;
+    v_roch_negG_offen_vorh = spiel.negG;
+    v_roch_negK_offen_vorh = spiel.negK;
     LB_Meldungen->setCurrentRow(0);
     if (!vProtokollIndex.empty()) {
         LB_Meldungen->setCurrentRow(vProtokollIndex[0]);

@@ -161,14 +161,13 @@ void TFormMain::bewegeFigurMensch() {
 
     const int von = zug.Von;
     const int nach = zug.Nach;
-    const uint16_t status = zug.Status;
     TTools::ZugMerken(gv_Stellung, gv_Zuege, static_cast<int16_t>(PSpielinfo.Ausgangslage), FobenAmZug, 0);
     const int neu = gv_zaehler_history - 1;
     ZugProtokollieren(neu, 0, gv_Stellung[nach], gv_history[neu].Geschlagen, FobenAmZug);
     FormBrett->FarbenZurueck();
 
     const Antwort antwort = AntwortTest(!FobenAmZug);
-    if ((status & ST_SCHACH) && antwort.Vorhanden) {
+    if ((gv_history[neu].Status & ST_SCHACH) && antwort.Vorhanden) {
         SchachMarkeSetzen(FobenAmZug);
         Meldung(false, false, gv_cfg.NameMensch + ' ' + TFrmLgTexte::Text(535, "sagt Schach"));
     }
@@ -287,7 +286,7 @@ void TFormMain::bewegeFigurComputer(int index) {
 
         if ((zug.Status & ST_REMIS) == 0) {
             QString text;
-            if (zug.Status & ST_SCHACH) {
+            if (gv_history[neu].Status & ST_SCHACH) {
                 if (!m_wiederholungGemeldet) {
                     text = "   " + TFrmLgTexte::Text(393, "S c h a c h");
                 }

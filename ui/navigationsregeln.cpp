@@ -67,6 +67,10 @@ bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart) {
     return obenAmStart;
 }
 
+bool AmEnde(int zaehler, int maxHistory) {
+    return zaehler >= maxHistory;
+}
+
 int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int zeile) {
     for (int i = 0; i <= maxHistory && i < static_cast<int>(protokollIndex.size()); ++i) {
         if (protokollIndex[i] >= zeile) {

@@ -31,6 +31,10 @@ int StartEPFeld(const QString& fen, bool weissUnten);
 // of them (a closing entry is no move); before the first, obenAmStart.
 bool ObenAmZug(const typ_history& history, int zaehler, bool obenAmStart);
 
+// The board shows the end of the history or the position one half-move before it: messages enter
+// the protocol and a proposal becomes playable with the forward button.
+bool AmEnde(int zaehler, int maxHistory);
+
 // The first half-move (0 to maxHistory) whose protocol line is not above the given line; -1
 // when there is none.
 int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int zeile);

@@ -35,3 +35,30 @@ QString ZugZeile(int halbzug, int von, int nach, uint16_t status, int figur, int
     }
     return zeile;
 }
+
+uint16_t GemerkterStatus(int halbzug, uint16_t status) {
+    if (halbzug < 0 || halbzug >= static_cast<int>(gv_history.size())) {
+        return status;
+    }
+    return static_cast<uint16_t>((status & ~ST_SCHACH) | (gv_history[halbzug].Status & ST_SCHACH));
+}
+
+void RechteNachHalbzug(TTools::CastlingState& rechte, const HistoryEintrag& eintrag, bool weissUnten) {
+    if (eintrag.Von <= 0) {
+        return;
+    }
+    const bool lang = (eintrag.Rochade & RO_LANG_OFFEN) != 0;
+    const bool kurz = (eintrag.Rochade & RO_KURZ_OFFEN) != 0;
+    // The long rooks stand on column 1 with white at the bottom, on column 8 when turned.
+    if (eintrag.Unten == 0) {
+        rechte.posG = lang;
+        rechte.posK = kurz;
+        rechte.negG = rechte.negG && eintrag.Nach != (weissUnten ? 91 : 98);
+        rechte.negK = rechte.negK && eintrag.Nach != (weissUnten ? 98 : 91);
+    } else {
+        rechte.negG = lang;
+        rechte.negK = kurz;
+        rechte.posG = rechte.posG && eintrag.Nach != (weissUnten ? 21 : 28);
+        rechte.posK = rechte.posK && eintrag.Nach != (weissUnten ? 28 : 21);
+    }
+}

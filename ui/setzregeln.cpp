@@ -1,5 +1,7 @@
 #include "ui/setzregeln.h"
 
+#include <QRegularExpression>
+
 #include "model/fen.h"
 #include "model/spielzuege.h"
 #include "ui/brettregeln.h"
@@ -153,17 +155,22 @@ int FeldNachPfeil(int feld, Aktion pfeil) {
     }
 }
 
-Import FenImportieren(const QString& text, bool weissUnten, const Stellung& rahmen) {
+Import FenImportieren(const QString& text, bool weissUnten, const Stellung& rahmen, bool untenAmZug) {
     Import ergebnis;
     ergebnis.Brett = rahmen;
+    ergebnis.UntenAmZug = untenAmZug;
     qsizetype vorne = 0;
     while (vorne < text.size() && text[vorne].isSpace()) {
         ++vorne;
     }
+    // A placement alone names no side: the box's side goes with it.
+    QString fen = text.trimmed();
+    if (!fen.isEmpty() && !fen.contains(QRegularExpression(QStringLiteral("\\s")))) {
+        fen += untenAmZug == weissUnten ? QStringLiteral(" w") : QStringLiteral(" b");
+    }
     bool untenK = false, untenG = false, obenK = false, obenG = false;
-    const int fehler =
-        TTools::FenLesen(weissUnten, ergebnis.UntenAmZug, ergebnis.Brett, text.trimmed(), untenK, untenG,
-                         obenK, obenG, TTools::FenCheck::SetUp, &ergebnis.EPFeld);
+    const int fehler = TTools::FenLesen(weissUnten, ergebnis.UntenAmZug, ergebnis.Brett, fen, untenK, untenG,
+                                        obenK, obenG, TTools::FenCheck::SetUp, &ergebnis.EPFeld);
     if (fehler != 0) {
         ergebnis.Fehler = fehler + static_cast<int>(vorne);
         ergebnis.Brett = rahmen;

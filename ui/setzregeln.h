@@ -96,9 +96,10 @@ struct Import {
     int EPFeld = 0;  // the pawn that has just made a double step, 0 none
 };
 // Reads the text (surrounding blanks and line ends dropped) for the orientation. A piece beyond
-// the limits or a pawn on the first or last rank fails; kings may be missing. rahmen gives the
-// frame of the result.
-Import FenImportieren(const QString& text, bool weissUnten, const Stellung& rahmen);
+// the limits or a pawn on the first or last rank fails; kings may be missing. A placement alone
+// is read too. untenAmZug: the side box, kept when the text names no side to move. rahmen gives
+// the frame of the result.
+Import FenImportieren(const QString& text, bool weissUnten, const Stellung& rahmen, bool untenAmZug);
 
 // Can a game start from the position with that side to move?
 enum class Pruefung {

@@ -96,12 +96,7 @@ TEST_F(EroeffnungTest, EveryLineReplaysAndChessJsReadsItBack) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datei);
     f.close();
-    QProcess node;
-    node.setWorkingDirectory(QStringLiteral(TAVREL_SOURCE_DIR) + "/tests/oracle");
-    node.start("node", {"check-pgn.mjs", pfad});
-    ASSERT_TRUE(node.waitForFinished(120000));
-    const QJsonArray partien =
-        QJsonDocument::fromJson(node.readAllStandardOutput()).object()["games"].toArray();
+    const QJsonArray partien = pgn_test::schachJsPartien(pfad);
     ASSERT_EQ(partien.size(), static_cast<qsizetype>(liste.size()));
     for (int a = 0; a < partien.size(); ++a) {
         const QJsonObject p = partien[a].toObject();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "pgn_test_support.h"
+#include "records/pgn_zugtext.h"
 #include "support/meldung_recorder.h"
 
 namespace {
@@ -51,6 +52,29 @@ TEST_F(PgnLesen, ListsEveryGameAndLoadsOnlyTheChosenOne) {
     EXPECT_EQ(endFen(g.liste[1]), "rnbqkbnr/ppp1pppp/8/3p4/2PP4/8/PP2PPPP/RNBQKBNR b KQkq - 2");
 }
 
+TEST_F(PgnLesen, ACommentBeforeTheFirstTagSectionIsNoGame) {
+    const QByteArray spiele = "[Event \"Erste\"]\n\n1. e4 e5 *\n\n[Event \"Zweite\"]\n\n1. d4 d5 2. c4 *\n";
+    const std::vector<std::pair<const char*, QByteArray>> faelle{
+        {"a comment in braces", "{Games of the club, 2024}\n\n"},
+        {"a comment over lines with a bracket", "{Games [of] the\nclub}\n"},
+        {"a line comment and an escape line", "; from the club\n%escape\n\n"},
+        {"nothing before", ""},
+    };
+    for (const auto& [name, vorne] : faelle) {
+        SCOPED_TRACE(name);
+        const QString pfad = datei("kommentar.pgn", vorne + spiele);
+        Geladen g = laden(pfad, -1);
+        ASSERT_TRUE(g.ok);
+        ASSERT_EQ(g.liste.size(), 2u);
+        EXPECT_EQ(g.liste[0].Ereignis.text(), "Erste");
+        g = laden(pfad, 1);
+        ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(g.liste[1].Ereignis.text(), "Zweite");
+        EXPECT_EQ(gv_max_history, 2);
+    }
+}
+
 TEST_F(PgnLesen, AResultTokenSetsTheDescriptionAndAMateMarkTheResult) {
     Geladen g = laden(einSpiel("1. e4 e5 2. Nf3 {best} Nc6 1-0"), 0);
     ASSERT_TRUE(g.ok);
@@ -68,6 +92,52 @@ TEST_F(PgnLesen, AResultTokenSetsTheDescriptionAndAMateMarkTheResult) {
     g = laden(einSpiel("1. f3 e5 2. g4 Qh4#", "[Result \"*\"]\n"), 0);
     EXPECT_EQ(g.ergebnisText, "Schwarz gewinnt");
     EXPECT_EQ(g.liste[0].Ergebnis.text(), "*");
+}
+
+TEST_F(PgnLesen, TheTerminationIsNeverReadAsAMove) {
+    struct Fall {
+        const char* name;
+        QByteArray tags;
+        QByteArray zugtext;
+        int halbzuege;
+    };
+    // Files of an earlier writer end with the Result value as it stood.
+    const Fall faelle[] = {
+        {"a Result of castling", "[Result \"0-0\"]\n", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 0-0", 6},
+        {"a Result of a number and a move", "[Result \"1-. Nf3\"]\n", "1. e4 e5 2. Nf3 Nc6 1-. Nf3", 4},
+        {"a castling move before such a Result", "[Result \"0-0\"]\n",
+         "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O 0-0", 7},
+        {"one of the four", "[Result \"1-0\"]\n", "1. e4 e5 1-0", 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = einSpiel(f.zugtext, f.tags);
+        const Geladen g = laden(pfad, 0);
+        ASSERT_TRUE(g.ok);
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(gv_max_history + 1, f.halbzuege);
+        std::vector<PgnPartie> partien;
+        QString meldung;
+        ASSERT_TRUE(readPgnFile(pfad, -1, partien, meldung));
+        EXPECT_EQ(countMoveTokens(partien[0].Zugtext, partien[0].Kopf.Ergebnis.text()), f.halbzuege);
+    }
+}
+
+TEST_F(PgnLesen, TheListCountsTheHalfMovesTheReplayMakes) {
+    const std::vector<std::pair<QByteArray, int>> faelle{
+        {"1. e4 e5 # 2. Nf3 Nc6 *", 4},
+        {"1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0 5. a3", 7},
+        {"1. e4 e5 white thinks 2. Nf3 *", 3},
+        {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 1/2-1/2", 6},
+    };
+    for (const auto& [zugtext, halbzuege] : faelle) {
+        SCOPED_TRACE(zugtext.toStdString());
+        EXPECT_EQ(countMoveTokens(QString::fromLatin1(zugtext)), halbzuege);
+        const Geladen g = laden(einSpiel(zugtext), 0);
+        ASSERT_TRUE(g.ok);
+        EXPECT_EQ(g.fehlerText, "");
+        EXPECT_EQ(gv_max_history + 1, halbzuege);
+    }
 }
 
 TEST_F(PgnLesen, ReadsTheImportFormatOfOtherPrograms) {
@@ -124,6 +194,11 @@ TEST_F(PgnLesen, AFenGameStartsWithItsSideToMoveAndItsEnPassantSquare) {
     EXPECT_EQ(g.fehlerText, "");
     EXPECT_EQ(endFen(g.liste[0]), "6k1/5r2/8/8/8/8/8/3K4 w - - 32");
     EXPECT_EQ(g.liste[0].Status, 0);
+    // The standard numbering, as the writer now gives it, reads the same.
+    g = laden(einSpiel("30... O-O 31. Kd1 Rf7 *", "[FEN \"4k2r/8/8/8/8/8/8/4K3 b k - 0 30\"]\n"), 0);
+    ASSERT_TRUE(g.ok);
+    EXPECT_EQ(g.fehlerText, "");
+    EXPECT_EQ(endFen(g.liste[0]), "6k1/5r2/8/8/8/8/8/3K4 w - - 32");
     EXPECT_TRUE(gv_Figuren_versetzt);
     // The board shows the FEN position with its castling rights.
     EXPECT_EQ(gv_Stellung[25], KOENIG);

@@ -62,9 +62,21 @@ const std::vector<Fall>& faelle() {
          "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1",
          {"e8d8", "e2e4", "d8c8"},
          "0-1",
-         "1. Kd8 e4 2. Kc8 0-1"},
+         "1... Kd8 2. e4 Kc8 0-1"},
+        {"black first with the FEN's move number",
+         "4k3/8/8/8/8/8/4P3/4K3 b - - 0 23",
+         {"e8d8", "e2e4", "d8c8", "e4e5"},
+         "*",
+         "23... Kd8 24. e4 Kc8 25. e5 *"},
+        {"white first with the FEN's move number",
+         "4k3/8/8/8/8/8/4P3/4K3 w - - 0 40",
+         {"e2e4", "e8d8", "e4e5"},
+         "*",
+         "40. e4 Kd8 41. e5 *"},
         {"a draw", kStart, {"g1f3"}, "1/2-1/2", "1. Nf3 1/2-1/2"},
         {"no move and no result", kStart, {}, "", "*"},
+        {"a result that is none of the four is left open", kStart, {"e2e4", "e7e5"}, "0-0", "1. e4 e5 *"},
+        {"a result that reads as moves is left open", kStart, {"e2e4"}, "1-. Nf3", "1. e4 *"},
         {"twelve half-moves in lines of ten",
          kStart,
          {"g1f3", "g8f6", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1", "c6b8", "e2e4", "e7e5", "d2d4", "e5d4"},
@@ -88,6 +100,8 @@ TEST_F(PgnSchreiben, TokensAreTheSameInBothOrientations) {
             ASSERT_TRUE(spiele(f.fen, weissUnten, f.zuege));
             const QString text = TTools::PgnText(kopfMit(f.fen, f.ergebnis));
             EXPECT_EQ(zugteil(text), f.zugtext);
+            // The Result tag names the termination.
+            EXPECT_TRUE(text.contains("[Result \"" + f.zugtext.simplified().section(' ', -1) + "\"]\r\n"));
             EXPECT_EQ(text.contains(QLatin1String("[SetUp \"1\"]\r\n[FEN \"") + f.fen + "\"]\r\n"),
                       f.fen != kStart);
         }
@@ -160,6 +174,44 @@ TEST_F(PgnSchreiben, EveryWrittenGameReadsBackToTheSameText) {
             EXPECT_EQ(TTools::PgnText(g.liste[0]), text);
             EXPECT_EQ(g.liste[0].NameWeiss.text(), k.NameWeiss.text());
         }
+    }
+}
+
+// Other programs read the written games: chess.js strictly, and pgn-extract.
+TEST_F(PgnSchreiben, OtherProgramsReadTheWrittenGames) {
+    for (const Fall& f : faelle()) {
+        if (f.zuege.isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(spiele(f.fen, true, f.zuege));
+        const QString pfad = ordner.filePath("andere.pgn");
+        QFile::remove(pfad);
+        ASSERT_TRUE(TTools::PgnAnhaengen(pfad, kopfMit(f.fen, f.ergebnis)));
+
+        const QJsonArray partien = schachJsPartien(pfad);
+        ASSERT_EQ(partien.size(), 1);
+        const QJsonObject p = partien[0].toObject();
+        ASSERT_TRUE(p["ok"].toBool()) << p["error"].toString().toStdString();
+        QStringList gelesen;
+        for (const QJsonValue& z : p["moves"].toArray()) {
+            gelesen << z.toString();
+        }
+        EXPECT_EQ(gelesen, f.zuege);
+
+        QProcess extract;
+        extract.start("/usr/games/pgn-extract", {"-s", "-Wuci", "--noresults", pfad});
+        ASSERT_TRUE(extract.waitForFinished(60000)) << "pgn-extract (tools/build.sh test installs it)";
+        const QStringList zeilen = QString::fromLatin1(extract.readAllStandardOutput()).split('\n');
+        QString zuege;
+        bool nachKopf = false;
+        for (const QString& zeile : zeilen) {
+            if (nachKopf) {
+                zuege += ' ' + zeile.trimmed();
+            }
+            nachKopf = nachKopf || zeile.trimmed().isEmpty();
+        }
+        EXPECT_EQ(zuege.simplified().toLower(), f.zuege.join(' '));
     }
 }
 

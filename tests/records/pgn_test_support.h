@@ -1,9 +1,14 @@
 #pragma once
 // Shared helpers of the PGN tests: a clean game state, games played from coordinate moves,
-// files in a temporary folder and the final position of a loaded game.
+// files in a temporary folder, the final position of a loaded game and chess.js's reading of a
+// file.
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -141,6 +146,18 @@ inline std::vector<std::pair<int, int>> zuegeDerHistorie() {
 inline QString zugteil(const QString& pgn) {
     const qsizetype leer = pgn.indexOf(QLatin1String("\r\n\r\n"));
     return leer < 0 ? QString() : pgn.mid(leer + 4);
+}
+
+// chess.js's strict reading of a PGN file (tests/oracle/check-pgn.mjs): one object per game with
+// "ok", "error", "moves" (coordinates) and "fen"; empty when node gives no answer.
+inline QJsonArray schachJsPartien(const QString& pfad) {
+    QProcess node;
+    node.setWorkingDirectory(QStringLiteral(TAVREL_SOURCE_DIR) + "/tests/oracle");
+    node.start("node", {"check-pgn.mjs", pfad});
+    if (!node.waitForFinished(120000)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(node.readAllStandardOutput()).object()["games"].toArray();
 }
 
 }  // namespace pgn_test

@@ -293,6 +293,25 @@ TEST_F(SetzFigurenTest, DigitKeysLoadTheConfiguredTestPositionsAtOnce) {
     EXPECT_EQ(text(memo().section(' ', 0, 0)), text("r1k1r3/p1p1qpp1/2p4p/Q4b2/P3pB2/2P5/2P2PPP/R2R2K1"));
 }
 
+TEST_F(SetzFigurenTest, ABarePlacementIsImportedWithTheSideBoxAsItStands) {
+    neuesSpiel(true);
+    oeffnen();
+    for (const bool box : {false, true}) {
+        if (setzen->CheckB_MenschAmZug->isChecked() != box) {
+            setzen->CheckB_MenschAmZug->click();
+        }
+        for (const char* platz : {"4k3/8/8/8/8/8/8/R3K3", "4k3/8/8/8/8/8/8/R3K3  \r\n"}) {
+            importieren(QString::fromLatin1(platz));
+            EXPECT_EQ(text(brettFen()), text("4k3/8/8/8/8/8/8/R3K3")) << box;
+            EXPECT_EQ(setzen->CheckB_MenschAmZug->isChecked(), box);
+            // A placement alone names no castling.
+            EXPECT_FALSE(setzen->CheckB_RochWSgross->isChecked());
+            EXPECT_EQ(text(memo()),
+                      text(QStringLiteral("4k3/8/8/8/8/8/8/R3K3 ") + (box ? "w" : "b") + " - - 0 1"));
+        }
+    }
+}
+
 TEST_F(SetzFigurenTest, ExportCopiesWhatTheMemoShowsAndThenShowsTheFenAgain) {
     neuesSpiel(true);
     oeffnen();

@@ -115,6 +115,74 @@ TEST_F(AnalyseTest, ProposalWithVorschlagCheckedIsShownAndPlayable) {
     EXPECT_FALSE(fenster->FvorschlagSetzen);
 }
 
+TEST_F(AnalyseTest, ProposalButtonMarksAndPlaysTheProposedMove) {
+    starte();
+    ticks(2);
+    analyseAbwarten();
+    ticks(2);
+    analyseAbwarten();
+    ASSERT_FALSE(fenster->vVorschlagText.isEmpty());
+    const ZugEintrag bester = gv_Zuege[0];
+    ASSERT_TRUE(
+        fenster->vVorschlagText.endsWith(TTools::FeldName(bester.Von) + '-' + TTools::FeldName(bester.Nach)));
+    // The move list changes before the click (a navigation step writes its first entry).
+    gv_Zuege[0] = gv_Zuege[2];
+
+    fenster->ToolButton_VorschlagClick();
+    EXPECT_EQ(FormBrett->MarkLetzterZugVon.Feld, bester.Von);
+    EXPECT_EQ(FormBrett->MarkLetzterZugNach.Feld, bester.Nach);
+    EXPECT_TRUE(fenster->FvorschlagSetzen);
+
+    // The forward button plays the proposed move.
+    fenster->ToolButton_ZugVorClick();
+    ASSERT_GE(FormBrett->ZugMensch, 0);
+    const BrettZugEintrag& gewaehlt = FormBrett->ErlaubteZuege[FormBrett->ZugMensch];
+    EXPECT_EQ(gewaehlt.Von, bester.Von);
+    EXPECT_EQ(gewaehlt.Nach, bester.Nach);
+}
+
+TEST_F(AnalyseTest, EveryProposalCallerTakesTheSameEndOfTheHistory) {
+    enum class Weg { ThreadDone, Menue, Knopf };
+    struct Fall {
+        int zaehler;  // half-moves on the board, of 4 in the history
+        bool spielbar;
+    };
+    const Fall faelle[] = {{4, true}, {3, true}, {2, false}};
+    for (Weg weg : {Weg::ThreadDone, Weg::Menue, Weg::Knopf}) {
+        for (const Fall& fall : faelle) {
+            starte();
+            halbzuege(4);
+            gv_zaehler_history = static_cast<uint16_t>(fall.zaehler);
+            fenster->PMenschAmZug = true;
+            fenster->FvorschlagSetzen = false;
+            fenster->vVorschlagText = "Vorschlag E2-E4";
+            const qsizetype zeilen = protokoll().size();
+            switch (weg) {
+                case Weg::ThreadDone:
+                    fenster->MI_Vorschlag->setChecked(true);
+                    fenster->FVorschlagRechnen = true;
+                    fenster->PAnalyseAktiv = true;
+                    fenster->ThreadDone();
+                    fenster->PAnalyseAktiv = false;
+                    break;
+                case Weg::Menue:
+                    fenster->MI_Vorschlag->setChecked(false);
+                    fenster->MI_VorschlagClick();
+                    break;
+                case Weg::Knopf:
+                    fenster->ToolButton_VorschlagClick();
+                    break;
+            }
+            const std::string name =
+                std::to_string(static_cast<int>(weg)) + " at " + std::to_string(fall.zaehler);
+            EXPECT_EQ(fenster->FvorschlagSetzen, fall.spielbar) << name;
+            EXPECT_EQ(protokoll().size() > zeilen, fall.spielbar) << name;
+            EXPECT_TRUE(fenster->EditMeldung->text().startsWith("Vorschlag ")) << name;
+            programm.reset();
+        }
+    }
+}
+
 TEST_F(AnalyseTest, RequestWhileAnAnalysisRunsStartsNothing) {
     starte();
     steuerung->blockieren = true;

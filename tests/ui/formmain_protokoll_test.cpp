@@ -98,6 +98,33 @@ TEST_F(ProtokollTest, EcoLineOnceWhenTheGameLeavesTheBook) {
     EXPECT_EQ(protokoll().size(), 1);
 }
 
+TEST_F(ProtokollTest, HistoryRebuildWritesTheEcoLineAfterTheFirstMoveOutOfTheBook) {
+    fenster->vPartiekopf.ECO = QStringLiteral("C40");
+    fenster->v_ECO_Code_vorher.clear();
+    gv_Eroeffnungsbuch.assign(8, 0);
+    gv_Eroeffnungsbuch[1] = 'C';
+    gv_history.assign(4, HistoryEintrag{});
+    const int felder[4][2] = {{85, 65}, {35, 55}, {97, 76}, {22, 43}};
+    for (int i = 0; i < 4; ++i) {
+        gv_history[i].Von = static_cast<int16_t>(felder[i][0]);
+        gv_history[i].Nach = static_cast<int16_t>(felder[i][1]);
+        gv_history[i].Unten = static_cast<int16_t>(i % 2 == 0);
+        gv_history[i].Figur =
+            static_cast<int16_t>(i < 2 ? (i % 2 ? BAUER : -BAUER) : (i % 2 ? SPRINGER : -SPRINGER));
+        gv_history[i].Rochade = RO_LANG_OFFEN | RO_KURZ_OFFEN;
+    }
+    gv_history[0].Status = ST_BUCH;
+    gv_history[1].Status = ST_BUCH;
+    gv_max_history = 3;
+    gv_zaehler_history = 4;
+    fenster->ProtokollHistorie(false);
+    const QStringList zeilen = protokoll();
+    ASSERT_EQ(zeilen.size(), 5);
+    EXPECT_EQ(zeilen[3].toStdString(), "  Eröffnung (ECO-Code) = C40");
+    EXPECT_EQ(fenster->vProtokollIndex[2], 2);
+    EXPECT_EQ(fenster->vProtokollIndex[3], 4);
+}
+
 TEST_F(ProtokollTest, CastlingLineAfterARightChangesMinusSideWins) {
     gv_rochade_posG_offen = gv_rochade_posK_offen = gv_rochade_negG_offen = gv_rochade_negK_offen = true;
     fenster->v_roch_posG_offen_vorh = fenster->v_roch_posK_offen_vorh = true;
@@ -120,14 +147,17 @@ TEST_F(ProtokollTest, CastlingLineAfterARightChangesMinusSideWins) {
     EXPECT_EQ(protokoll().size(), 3);  // nothing changed
 }
 
-TEST_F(ProtokollTest, HistoryRebuildNamesThePawnOfAPromotion) {
+TEST_F(ProtokollTest, HistoryRebuildNamesThePieceAPawnBecame) {
     gv_history.assign(2, HistoryEintrag{});
-    gv_history[0] = HistoryEintrag{85, 65, 0, 0, 1, 0, 0, -BAUER, 0};
-    gv_history[1] = HistoryEintrag{32, 91, -TURM, ST_WANDLUNG, 0, 0, DAME, BAUER, 0};
+    const int16_t offen = RO_LANG_OFFEN | RO_KURZ_OFFEN;
+    gv_history[0] = HistoryEintrag{85, 65, 0, 0, 1, offen, 0, -BAUER, 0};
+    gv_history[1] = HistoryEintrag{32, 91, -TURM, ST_WANDLUNG, 0, offen, DAME, BAUER, 0};
     gv_max_history = 1;
     gv_zaehler_history = 2;
     fenster->ProtokollHistorie(false);
-    EXPECT_EQ(protokoll(), (QStringList{" 1 weiß Bauer  E2-E4", " 1 schw Bauer  B7xA1 schlägt Turm"}));
+    // The rook taken on a1 takes white's long castling with it.
+    EXPECT_EQ(protokoll(), (QStringList{" 1 weiß Bauer  E2-E4", " 1 schw Dame   B7xA1 schlägt Turm",
+                                        "  Nur noch Rochade klein weiß offen"}));
     EXPECT_EQ(fenster->LB_Meldungen->currentRow(), 0);
 
     // A history begun by the top side flips the caller's flag for the first line.
@@ -137,7 +167,7 @@ TEST_F(ProtokollTest, HistoryRebuildNamesThePawnOfAPromotion) {
     gv_history[1].Unten = 1;
     fenster->ProtokollHistorie(false);
     EXPECT_TRUE(protokoll()[0].startsWith(" 1 schw")) << protokoll()[0].toStdString();
-    EXPECT_TRUE(protokoll()[1].startsWith(" 1 weiß"));
+    EXPECT_TRUE(protokoll().value(2).startsWith(" 1 weiß")) << protokoll().join('|').toStdString();
 }
 
 TEST_F(ProtokollTest, MessageLineStylesAndProtocolRules) {

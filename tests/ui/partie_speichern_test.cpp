@@ -301,6 +301,46 @@ TEST_F(PartieSpeichernTest, CancelledTagDialogOrFailedAppendSavesNothing) {
     EXPECT_TRUE(gemeldet);
 }
 
+TEST_F(PartieSpeichernTest, LoadedGameReportsEachCastlingChangeAfterItsHalfMove) {
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    struct Fall {
+        const char* name;
+        QByteArray text;
+        std::vector<std::pair<int, const char*>> zeilen;  // half-move, the castling line after it
+    };
+    const Fall faelle[] = {
+        {"both sides castle",
+         "\r\n1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O O-O 5. d3 *\r\n",
+         {{6, "  Rochaden weiß gesperrt"}, {7, "  Rochaden schwarz gesperrt"}}},
+        {"a rook taken on its corner",
+         "\r\n1. g3 e5 2. Bg2 d6 3. Bxb7 Nc6 4. Bxa8 Bd7 *\r\n",
+         {{6, "  Nur noch Rochade klein schwarz offen"}}},
+        {"a game from a position reports none",
+         "[FEN \"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1\"]\r\n\r\n1. O-O O-O-O 2. Kg2 *\r\n",
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        haupt->bPartieGesichert = true;
+        dateiLaden(datei("rochade.pgn", f.text));
+        ASSERT_GE(gv_max_history, 2) << f.name;
+        const QStringList zeilen = protokoll();
+        QStringList rochaden;
+        for (const QString& z : zeilen) {
+            if (z.startsWith("  Rochaden") || z.startsWith("  Nur noch")) {
+                rochaden << z;
+            }
+        }
+        // The header of a game from a position names both sides' state; no move line adds one.
+        const qsizetype kopf = QString(f.text).contains("FEN") ? 2 : 0;
+        EXPECT_EQ(rochaden.size(), kopf + static_cast<qsizetype>(f.zeilen.size())) << f.name;
+        for (const auto& [halbzug, text] : f.zeilen) {
+            const int zeile = haupt->vProtokollIndex[halbzug];
+            ASSERT_LT(zeile + 1, zeilen.size()) << f.name;
+            EXPECT_EQ(zeilen[zeile + 1].toStdString(), text) << f.name << " after " << halbzug;
+        }
+    }
+}
+
 TEST_F(PartieSpeichernTest, LoadedGameDecidesWhoMoves) {
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     const QByteArray kopf = "[Event \"E\"]\r\n[White \"Anna\"]\r\n[Black \"Bert\"]\r\n";

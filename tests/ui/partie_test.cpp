@@ -222,6 +222,49 @@ TEST_F(BrettSpielTest, PromotionAsksForThePieceFirstAndACancelLeavesEverythingAs
         << nachher.last().toStdString();
 }
 
+TEST_F(BrettSpielTest, PromotionCheckMarkComesFromThePieceChosen) {
+    struct Fall {
+        const char* stellung;
+        bool schach;  // the knight on a8 gives check (a queen there would give it on e8 only)
+    };
+    const Fall faelle[] = {{"4k3/P7/8/8/8/8/8/4K3", false}, {"8/P1k5/8/8/8/8/8/4K3", true}};
+    for (const Fall& fall : faelle) {
+        neuesSpiel(true, Spielmodus::MenschGegenMensch);
+        ASSERT_TRUE(warteAufZug());
+        ASSERT_TRUE(haupt->analyseBeenden("test"));
+        gv_Stellung = zuege_test::stellung(fall.stellung);
+        gv_rochade_posG_offen = gv_rochade_posK_offen = gv_rochade_negG_offen = gv_rochade_negK_offen = false;
+        haupt->v_roch_posG_offen_vorh = haupt->v_roch_posK_offen_vorh = false;
+        haupt->v_roch_negG_offen_vorh = haupt->v_roch_negK_offen_vorh = false;
+        brett->ErlaubteZuege.assign(1, BrettZugEintrag{});
+        brett->PBrettMausAktiv = false;
+        haupt->PStartMenschBerechnung = 2;
+        ASSERT_TRUE(warteAufZug());
+        haupt->Meldung(false, false, "vorher");
+
+        beantworteWandlung([](TForm_Wandlung& dialog) { dialog.BB_WS_Pferd->click(); });
+        klicke(feld("a7", true));
+        klicke(feld("a8", true));
+        takt();
+        takt();
+        ASSERT_EQ(gv_zaehler_history, 1) << fall.stellung;
+        ASSERT_EQ(gv_Stellung[feld("a8", true)], -SPRINGER);
+        EXPECT_EQ((gv_history[0].Status & ST_SCHACH) != 0, fall.schach) << fall.stellung;
+        const QString zeile = zeilen(haupt->LB_Meldungen).last();
+        EXPECT_EQ(zeile.contains("Schach!"), fall.schach) << zeile.toStdString();
+        EXPECT_EQ(haupt->EditMeldung->text().contains("sagt Schach"), fall.schach)
+            << haupt->EditMeldung->text().toStdString();
+
+        // The rebuilt protocol says the same and names the knight.
+        haupt->LB_Meldungen->clear();
+        haupt->ProtokollHistorie(false);
+        const QString neu = zeilen(haupt->LB_Meldungen).first();
+        EXPECT_TRUE(neu.contains(TTools::FigurName(SPRINGER).trimmed()) && neu.contains("A7-A8"))
+            << neu.toStdString();
+        EXPECT_EQ(neu.contains("Schach!"), fall.schach) << neu.toStdString();
+    }
+}
+
 TEST_F(BrettSpielTest, PromotionDialogOffersAllFourPiecesInTheMoversColour) {
     struct Fall {
         bool obenAmZug, weissUnten, weiss;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/declsch.h"
 #include "model/texte.h"
 #include "ui/protokollzeile.h"
@@ -73,4 +75,51 @@ TEST_F(ZugZeileTest, ColourWordByLanguageAndTurnedBoard) {
     gv_mensch_hat_weiss = false;  // the board turned: the bottom side is black
     EXPECT_EQ(FarbWort(false, "German").toStdString(), "schw");
     EXPECT_EQ(ZugZeile(0, A1, A8, 0, -TURM, 0, false, "German").toStdString(), " 1 schw Turm   H8-H1");
+}
+
+TEST(RechteNachHalbzug, MoverFromItsEntryOtherSideByTheCornerHit) {
+    struct Fall {
+        const char* name;
+        bool weissUnten;
+        int16_t unten;  // the bottom side moved
+        int16_t nach;
+        int16_t rochade;  // the mover's bits in its entry
+        TTools::CastlingState erwartet;
+    };
+    const int16_t beide = RO_LANG_OFFEN | RO_KURZ_OFFEN;
+    const Fall faelle[] = {
+        {"a quiet move keeps all", true, 1, 65, beide, {true, true, true, true}},
+        {"the bottom side castles", true, 1, 97, RO_ERLEDIGT, {true, true, false, false}},
+        {"the top side takes a1", true, 0, 91, beide, {true, true, false, true}},
+        {"the bottom side takes h8", true, 1, 28, beide, {true, false, true, true}},
+        {"turned: the top side takes a8, the bottom's long corner",
+         false,
+         0,
+         98,
+         beide,
+         {true, true, false, true}},
+        {"turned: the bottom side takes h1, the top's short corner",
+         false,
+         1,
+         21,
+         beide,
+         {true, false, true, true}},
+        {"the top side lost its short right", true, 0, 47, RO_LANG_OFFEN, {true, false, true, true}},
+    };
+    for (const Fall& f : faelle) {
+        TTools::CastlingState rechte{true, true, true, true};
+        HistoryEintrag e;
+        e.Von = 55;
+        e.Unten = f.unten;
+        e.Nach = f.nach;
+        e.Rochade = f.rochade;
+        RechteNachHalbzug(rechte, e, f.weissUnten);
+        EXPECT_EQ(std::tie(rechte.posG, rechte.posK, rechte.negG, rechte.negK),
+                  std::tie(f.erwartet.posG, f.erwartet.posK, f.erwartet.negG, f.erwartet.negK))
+            << f.name;
+    }
+    // A closing entry changes nothing.
+    TTools::CastlingState rechte{true, false, true, false};
+    RechteNachHalbzug(rechte, HistoryEintrag{}, true);
+    EXPECT_TRUE(rechte.posG && !rechte.posK && rechte.negG && !rechte.negK);
 }

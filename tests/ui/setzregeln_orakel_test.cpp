@@ -88,7 +88,7 @@ TEST(SetzOrakel, ImportAndStartCheckAgreeWithChessJs) {
     for (const Fall& f : liste) {
         const std::string name = f.quelle.toStdString() + ": " + f.text.toStdString();
         for (bool weissUnten : {true, false}) {
-            const Setzen::Import imp = Setzen::FenImportieren(f.text, weissUnten, gc_Grundstellung);
+            const Setzen::Import imp = Setzen::FenImportieren(f.text, weissUnten, gc_Grundstellung, true);
             const bool einlesbar = f.grenzenOk && !f.randbauer;
             ASSERT_EQ(imp.Fehler == 0, einlesbar) << name;
             if (!einlesbar) {

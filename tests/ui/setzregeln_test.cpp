@@ -166,17 +166,17 @@ TEST(SetzRegeln, TheDefaultTestPositionsLoadAndEmptyOnesFail) {
     for (bool weissUnten : {true, false}) {
         for (int i = 0; i < 7; ++i) {
             const Setzen::Import imp =
-                Setzen::FenImportieren(vorgabe.SetTest[i], weissUnten, gc_Grundstellung);
+                Setzen::FenImportieren(vorgabe.SetTest[i], weissUnten, gc_Grundstellung, true);
             ASSERT_EQ(imp.Fehler, 0) << vorgabe.SetTest[i].toStdString();
             EXPECT_EQ(placement(imp.Brett, weissUnten), vorgabe.SetTest[i].section(' ', 0, 0));
             // The side to move as the text names it.
             EXPECT_EQ(imp.UntenAmZug, (vorgabe.SetTest[i].section(' ', 1, 1) == "w") == weissUnten);
         }
-        EXPECT_EQ(Setzen::FenImportieren(vorgabe.SetTest[7], weissUnten, gc_Grundstellung).Fehler, 1);
-        EXPECT_EQ(Setzen::FenImportieren(vorgabe.SetTest[8], weissUnten, gc_Grundstellung).Fehler, 1);
+        EXPECT_EQ(Setzen::FenImportieren(vorgabe.SetTest[7], weissUnten, gc_Grundstellung, true).Fehler, 1);
+        EXPECT_EQ(Setzen::FenImportieren(vorgabe.SetTest[8], weissUnten, gc_Grundstellung, true).Fehler, 1);
     }
     // Test position 1 keeps its four castlings.
-    const Setzen::Import eins = Setzen::FenImportieren(vorgabe.SetTest[0], true, gc_Grundstellung);
+    const Setzen::Import eins = Setzen::FenImportieren(vorgabe.SetTest[0], true, gc_Grundstellung, true);
     EXPECT_EQ(eins.Boxen, (Setzen::Rochaden{true, true, true, true}));
 }
 
@@ -190,7 +190,9 @@ TEST(SetzRegeln, ImportTakesClipboardTextAsPastedAndRefusesWhatTheBoardCannotPla
         {"\n  " + fen + "\r\n", 0},                // blanks and line ends around it
         {"  x" + fen, 3},                          // the position counts in the pasted text
         {fen + "\nmore text", 32},                 // a second line is a further field
-        {"4k3/8/8/8/8/8/8/4K3", 20},               // the placement alone
+        {"4k3/8/8/8/8/8/8/4K3", 0},                // the placement alone
+        {"4k3/8/8/8/8/8/8/4K3   ", 0},             // the placement with trailing blanks
+        {"4k3/8/8/8/8/8/8/4K", 19},                // a placement that stops short
         {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", 1},     // a pawn on rank 8
         {"4k3/8/8/8/8/8/8/p3K3 b - - 0 1", 17},    // a pawn on rank 1
         {"4k3/8/8/8/8/8/8/NNN1K3 w - - 0 1", 19},  // a third knight
@@ -201,7 +203,7 @@ TEST(SetzRegeln, ImportTakesClipboardTextAsPastedAndRefusesWhatTheBoardCannotPla
         {QString::fromUtf8("4k3/8/8/8/8/8/8/4K3 w – - 0 1"), 23},  // not a dash
     };
     for (const Fall& f : faelle) {
-        const Setzen::Import imp = Setzen::FenImportieren(f.text, true, gc_Grundstellung);
+        const Setzen::Import imp = Setzen::FenImportieren(f.text, true, gc_Grundstellung, true);
         EXPECT_EQ(imp.Fehler, f.fehler) << f.text.left(60).toStdString();
         if (imp.Fehler != 0) {
             EXPECT_EQ(imp.Brett, gc_Grundstellung);
@@ -210,11 +212,35 @@ TEST(SetzRegeln, ImportTakesClipboardTextAsPastedAndRefusesWhatTheBoardCannotPla
     }
     // The en-passant square names the pawn that has just made its double step.
     const Setzen::Import ep =
-        Setzen::FenImportieren("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", true, gc_Grundstellung);
+        Setzen::FenImportieren("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", true, gc_Grundstellung, true);
     ASSERT_EQ(ep.Fehler, 0);
     EXPECT_EQ(ep.EPFeld, 54);
-    EXPECT_EQ(Setzen::FenImportieren("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", false, gc_Grundstellung).EPFeld,
-              119 - 54);
+    EXPECT_EQ(
+        Setzen::FenImportieren("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", false, gc_Grundstellung, true).EPFeld,
+        119 - 54);
+}
+
+TEST(SetzRegeln, ImportKeepsTheSideBoxUnlessTheTextNamesASide) {
+    struct Fall {
+        const char* text;
+        int seite;  // 1 white, -1 black, 0 the text names none
+    } faelle[] = {
+        {"4k3/8/8/8/8/8/8/4K3", 0},
+        {"4k3/8/8/8/8/8/8/4K3  ", 0},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", 1},
+        {"4k3/8/8/8/8/8/8/4K3 b", -1},
+    };
+    for (const Fall& f : faelle) {
+        for (bool weissUnten : {true, false}) {
+            for (bool box : {true, false}) {
+                const Setzen::Import imp = Setzen::FenImportieren(f.text, weissUnten, gc_Grundstellung, box);
+                ASSERT_EQ(imp.Fehler, 0) << f.text;
+                EXPECT_EQ(placement(imp.Brett, weissUnten), "4k3/8/8/8/8/8/8/4K3") << f.text;
+                const bool erwartet = f.seite == 0 ? box : (f.seite == 1) == weissUnten;
+                EXPECT_EQ(imp.UntenAmZug, erwartet) << f.text << ' ' << weissUnten << ' ' << box;
+            }
+        }
+    }
 }
 
 TEST(SetzRegeln, AGameStartsOnlyWithOneKingEachAndTheSideNotToMoveOutOfCheck) {

@@ -88,28 +88,26 @@ TEST_F(AuszugTest, BoardShowsBottomSideLowerCaseAndMovesFiveToALine) {
     const int b = static_cast<int>(z.indexOf("************ Brett **********************"));
     ASSERT_GE(b, 0);
     EXPECT_EQ(z[b + 1], "     1 2 3 4 5 6 7 8");
-    // Row 9 is shown first; which side is lower case follows the code's sign.
-    QString oben = "91  ";
-    QString unten = "21  ";
-    for (int spalte = 1; spalte <= 8; ++spalte) {
-        const int o = gv_Stellung[90 + spalte];
-        const int u = gv_Stellung[20 + spalte];
-        auto zeichen = [](int code) {
-            const QString s = code == 0            ? "-"
-                              : qAbs(code) == 600  ? "B"
-                              : qAbs(code) == 1800 ? "P"
-                              : qAbs(code) == 1801 ? "L"
-                              : qAbs(code) == 3000 ? "T"
-                              : qAbs(code) == 5400 ? "D"
-                                                   : "K";
-            return " " + (code < 0 ? s.toLower() : s);
-        };
-        oben += zeichen(o);
-        unten += zeichen(u);
+    // Top row first (21 to 91); which side is lower case follows the code's sign.
+    auto zeichen = [](int code) {
+        const QString s = code == 0            ? "-"
+                          : qAbs(code) == 600  ? "B"
+                          : qAbs(code) == 1800 ? "P"
+                          : qAbs(code) == 1801 ? "L"
+                          : qAbs(code) == 3000 ? "T"
+                          : qAbs(code) == 5400 ? "D"
+                                               : "K";
+        return " " + (code < 0 ? s.toLower() : s);
+    };
+    for (int reihe = 2; reihe <= 9; ++reihe) {
+        QString zeile = QString::number(reihe * 10 + 1) + "  ";
+        for (int spalte = 1; spalte <= 8; ++spalte) {
+            zeile += zeichen(gv_Stellung[reihe * 10 + spalte]);
+        }
+        EXPECT_EQ(z[b + reihe], zeile) << reihe;
     }
-    EXPECT_EQ(z[b + 2], oben);
-    EXPECT_EQ(z[b + 9], unten);
-    EXPECT_TRUE(z[b + 2].contains(" -"));  // the emptied square
+    EXPECT_EQ(z[b + 2].toStdString(), "21   T P L D K L P T");
+    EXPECT_EQ(z[b + 9].toStdString(), "91   t p l d - l p t");  // the emptied square
     const int m = b + 10;
     EXPECT_EQ(z[m], QString::fromUtf8("************ Züge **********************"));
     EXPECT_EQ(z[m + 1],

@@ -57,7 +57,8 @@ int befehlPgnListe(const QString& pfad) {
     readPgnFile(pfad, -1, texte, meldung);
     for (size_t i = 0; i < partien.size(); ++i) {
         const Partiekopf& k = partien[i];
-        const int halbzuege = i < texte.size() ? countMoveTokens(texte[i].Zugtext) : 0;
+        const int halbzuege =
+            i < texte.size() ? countMoveTokens(texte[i].Zugtext, texte[i].Kopf.Ergebnis.text()) : 0;
         aus() << (i + 1) << '\t' << k.NameWeiss.text() << '\t' << k.NameSchwarz.text() << '\t'
               << k.Ergebnis.text() << '\t' << halbzuege << '\n';
     }
