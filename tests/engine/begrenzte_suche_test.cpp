@@ -214,16 +214,9 @@ TEST(BoundedSearch, MateAndStalemateScoresAtEveryDistanceAreThoseOfTheFullSearch
             const Result b = workerSearch(*begrenzt, p, w);
             ASSERT_EQ(voll->AnzahlZuege, begrenzt->AnzahlZuege);
             for (int i = 0; i < voll->AnzahlZuege; ++i) {
-                const ZugEintrag& x = voll->Zuege[i];
-                const ZugEintrag& y = begrenzt->Zuege[i];
                 SCOPED_TRACE(::testing::Message() << fen << " depth " << tiefe << " move " << i);
-                EXPECT_EQ(x.Wert, y.Wert);
-                EXPECT_EQ(x.Status, y.Status);
-                EXPECT_EQ(x.Drohe, y.Drohe);
-                EXPECT_EQ(x.Drohe2, y.Drohe2);
-                EXPECT_EQ(x.Sturm1, y.Sturm1);
-                EXPECT_EQ(x.Sturm2, y.Sturm2);
-                gefunden.insert(x.Wert);
+                expectSameResult(voll->Zuege[i], begrenzt->Zuege[i]);
+                gefunden.insert(voll->Zuege[i].Wert);
             }
             EXPECT_EQ(a.wert, b.wert);
             EXPECT_TRUE(voll->Zeile == begrenzt->Zeile);

@@ -58,16 +58,7 @@ void erwarteGleich(const TAnalyse& a, const TAnalyse& b) {
     ASSERT_EQ(a.PIdxZuege1, b.PIdxZuege1);
     for (int i = 0; i < a.PIdxZuege1; ++i) {
         SCOPED_TRACE(i);
-        const ZugEintrag& x = a.Zuege[i];
-        const ZugEintrag& y = b.Zuege[i];
-        EXPECT_EQ(x.Von, y.Von);
-        EXPECT_EQ(x.Nach, y.Nach);
-        EXPECT_EQ(x.Wert, y.Wert);
-        EXPECT_EQ(x.Status, y.Status);
-        EXPECT_EQ(x.Drohe, y.Drohe);
-        EXPECT_EQ(x.Drohe2, y.Drohe2);
-        EXPECT_EQ(x.Sturm1, y.Sturm1);
-        EXPECT_EQ(x.Sturm2, y.Sturm2);
+        expectSameResult(a.Zuege[i], b.Zuege[i]);
     }
     EXPECT_TRUE(a.Statistik == b.Statistik);
     EXPECT_TRUE(a.Zeilen == b.Zeilen);

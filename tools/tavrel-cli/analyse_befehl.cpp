@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "cli_partie.h"
+#include "cli_poollauf.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
 #include "engine/bewertungsseite.h"
@@ -187,16 +188,10 @@ int analyseCommand(const QStringList& argumente) {
         }
     }
 
-    auto analyse = std::make_unique<TAnalyse>();
-    analyse->Stellung = gv_Stellung;
-    analyse->WeissUnten = gv_mensch_hat_weiss;
-    analyse->PruefeSinnvoll = true;
-    analyse->Settings.Begrenzt = begrenzt;
+    auto analyse = cli::neueAnalyse(partie, begrenzt);
     analyse->FesteTiefe = festeTiefe;
     analyse->FesterZeitabbruch = festerZeitabbruch;
     analyse->Schwierigkeit = stufe;
-    analyse->EPFeld = partie.epFeld;
-    analyse->bfreund = partie.obenAmZug;
     TermAusgabe ausgabe;
     if (terme) {
         analyse->Seite = &ausgabe;

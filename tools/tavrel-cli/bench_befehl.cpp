@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "cli_partie.h"
+#include "cli_poollauf.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
 #include "model/declsch.h"
@@ -50,25 +51,14 @@ QList<BenchStellung> suite() {
 int poolBenchCommand(const QStringList& argumente) {
     QStringList args = argumente;
     QString fehler;
-    int tiefe = 5;
     int stufe = 0;
-    bool begrenzt = true;
-    gv_cfg.MultiThread = 1;
-    gv_cfg.Hash = false;
-    if (auto w = cli::nimmOption(args, "--threads", fehler)) {
-        gv_cfg.MultiThread = cli::zahl(*w, 1, 30, "--threads", fehler);
-    }
-    if (auto w = cli::nimmOption(args, "--depth", fehler)) {
-        tiefe = cli::zahl(*w, 2, 11, "--depth", fehler);
-    }
+    const cli::PoolOptionen optionen = cli::nimmPoolOptionen(args, fehler);
+    const int tiefe = optionen.tiefe;
     if (auto w = cli::nimmOption(args, "--hash", fehler)) {
         gv_cfg.Hash = cli::anAus(*w, "--hash", fehler);
     }
     if (auto w = cli::nimmOption(args, "--level", fehler)) {
         stufe = cli::zahl(*w, 1, 5, "--level", fehler);
-    }
-    if (auto w = cli::nimmOption(args, "--search", fehler)) {
-        begrenzt = cli::suchArt(*w, fehler);
     }
     if (fehler.isEmpty() && !args.isEmpty()) {
         fehler = "usage: bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]";
@@ -86,13 +76,7 @@ int poolBenchCommand(const QStringList& argumente) {
         if (!cli::neuePartie(s.fen, partie, fehler)) {
             return schlecht(s.name + ": " + fehler);
         }
-        auto analyse = std::make_unique<TAnalyse>();
-        analyse->Settings.Begrenzt = begrenzt;
-        analyse->Stellung = gv_Stellung;
-        analyse->WeissUnten = gv_mensch_hat_weiss;
-        analyse->PruefeSinnvoll = true;
-        analyse->EPFeld = partie.epFeld;
-        analyse->bfreund = partie.obenAmZug;
+        auto analyse = cli::neueAnalyse(partie, optionen.begrenzt);
         QElapsedTimer uhr;
         uhr.start();
         if (stufe > 0) {
@@ -100,12 +84,10 @@ int poolBenchCommand(const QStringList& argumente) {
             analyse->Run({});
         } else {
             // The first pool run of a level-4 analysis, at the given depth.
-            bool patt = false;
-            bool keinZug = false;
-            analyse->LegalityPass(patt, keinZug, 4, partie.epFeld, partie.obenAmZug);
-            if (!keinZug) {
-                analyse->Multithreads(partie.obenAmZug, tiefe);
+            if (cli::ersterPoollauf(*analyse, partie, tiefe)) {
                 werte = cli::wurzelHash(*analyse, werte);
+                bool patt = false;
+                bool keinZug = false;
                 analyse->SortiereZuege(partie.obenAmZug, keinZug, patt);
             }
         }

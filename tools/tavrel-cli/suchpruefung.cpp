@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "cli_partie.h"
+#include "cli_poollauf.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
 #include "model/declsch.h"
@@ -31,20 +32,9 @@ int schlecht(const QString& text) {
 int suchPruefungCommand(const QStringList& argumente) {
     QStringList args = argumente;
     QString fehler;
-    int tiefe = 5;
-    bool begrenzt = true;
     const bool zuegeZeigen = args.removeAll("--moves") > 0;
-    gv_cfg.MultiThread = 1;
-    gv_cfg.Hash = false;
-    if (auto w = cli::nimmOption(args, "--threads", fehler)) {
-        gv_cfg.MultiThread = cli::zahl(*w, 1, 30, "--threads", fehler);
-    }
-    if (auto w = cli::nimmOption(args, "--depth", fehler)) {
-        tiefe = cli::zahl(*w, 2, 11, "--depth", fehler);
-    }
-    if (auto w = cli::nimmOption(args, "--search", fehler)) {
-        begrenzt = cli::suchArt(*w, fehler);
-    }
+    const cli::PoolOptionen optionen = cli::nimmPoolOptionen(args, fehler);
+    const int tiefe = optionen.tiefe;
     const std::optional<QString> nur = cli::nimmOption(args, "--only", fehler);
     if (fehler.isEmpty() && args.size() != 1) {
         fehler =
@@ -77,22 +67,10 @@ int suchPruefungCommand(const QStringList& argumente) {
         if (!cli::neuePartie(teile.join(' '), partie, fehler)) {
             return schlecht(id + ": " + fehler);
         }
-        auto analyse = std::make_unique<TAnalyse>();
-        analyse->Settings.Begrenzt = begrenzt;
-        analyse->Stellung = gv_Stellung;
-        analyse->WeissUnten = gv_mensch_hat_weiss;
-        analyse->PruefeSinnvoll = true;
-        analyse->EPFeld = partie.epFeld;
-        analyse->bfreund = partie.obenAmZug;
+        auto analyse = cli::neueAnalyse(partie, optionen.begrenzt);
         QElapsedTimer uhr;
         uhr.start();
-        bool patt = false;
-        bool keinZug = false;
-        analyse->LegalityPass(patt, keinZug, 4, partie.epFeld, partie.obenAmZug);
-        if (!keinZug) {
-            analyse->Spielinfo.VersuchWandlung = art.endsWith("-nt");  // tactics off
-            analyse->Multithreads(partie.obenAmZug, tiefe);
-        }
+        cli::ersterPoollauf(*analyse, partie, tiefe, !art.endsWith("-nt"));
         const qint64 ms = uhr.elapsed();
         if (analyse->Failed()) {
             return schlecht(id + " failed: " + analyse->FailureText().replace('\r', ' '));
