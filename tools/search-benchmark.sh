@@ -41,7 +41,7 @@ awk '$2 == "mid"' "$stellungen" | head -n "$anzahl" > "$tmp/mid.txt"
 
 pruefen() {
     local fehler=0
-    for d in $(awk '{print substr($2, 2)}' "$referenz" | sort -un); do
+    for d in $(awk '!/^#/ {print substr($2, 2)}' "$referenz" | sort -un); do
         awk -v d="d$d" '$2 == d {print $1}' "$referenz" > "$tmp/ids"
         awk 'NR == FNR {a[$1] = 1; next} ($1 in a)' "$tmp/ids" "$stellungen" > "$tmp/pos"
         "$cli" search-check "$tmp/pos" --depth "$d" --threads "$threads" > "$tmp/aus"
