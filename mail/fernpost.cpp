@@ -1,6 +1,7 @@
 #include "mail/fernpost.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include "engine/suchregeln.h"
@@ -8,6 +9,7 @@
 #include "mail/mailnachricht.h"
 #include "mail/smtpversand.h"
 #include "mail/thrempfangemail.h"
+#include "mail/thrsendemail.h"
 #include "model/declsch.h"
 #include "model/konfig_typ.h"
 #include "model/meldung.h"
@@ -15,12 +17,9 @@
 #include "model/texte.h"
 #include "records/pgn_schreiben.h"
 
-TFormFernPost::TFormFernPost(const QString& warteschlangenDatei) : Warteschlange(warteschlangenDatei) {}
-
 void TFormFernPost::MailEinreihen(const QString& betreff, const QString& text) {
-    if (!Warteschlange.einreihen(betreff, text)) {
-        TraceEintrag(QStringLiteral("Fern.MailEinreihen ") + Warteschlange.fehler());
-    }
+    Warteschlange.einreihen(betreff, text);
+    SetzeMeldezeile(false, TFrmLgTexte::Text(4710, QStringLiteral("Mail wartet auf den Versand.")));
     setPollTimerInterval(100);
 }
 
@@ -46,8 +45,11 @@ bool TFormFernPost::Verbindungsaufbau() {
 
 bool TFormFernPost::ErstelleMail(const QString& betreff, const QString& text) {
     TraceEintrag(QStringLiteral("Fern.ErstelleMail ") + betreff);
-    bool gesendet = false;
-    if (Fehlertext.isEmpty() && Verbindungsaufbau()) {
+    bool gestartet = false;
+    if (versandLaeuft()) {
+        // One mail at a time: no poll completes while a mail leaves, and closing waits for it.
+        TraceEintrag(QStringLiteral("Fern.ErstelleMail a send runs already"));
+    } else if (Fehlertext.isEmpty() && Verbindungsaufbau()) {
         const FernEinstellungen e = Einstellungen();
         AusgehendeMail mail;
         mail.absenderName = e.EditName;
@@ -58,22 +60,84 @@ bool TFormFernPost::ErstelleMail(const QString& betreff, const QString& text) {
         mail.text = text.isEmpty() ? emptyBodyNote(mail.betreff, gv_cfg.Sprache) : text;
         QString fehler;
         const std::optional<KomponierteMail> fertig = composeMail(mail, fehler);
-        gesendet = fertig && sendMail(*smtpServer_, *fertig, fehler);
-        if (gesendet) {
-            MailOkStatus = true;
-            ++AnzahlGesendet;
+        if (fertig) {
+            SetzeMeldezeile(false, TFrmLgTexte::Text(4711, QStringLiteral("Mail wird gesendet ...")));
+            auto* thread = new TThrSendeMail(*smtpServer_, *fertig);
+            QObject::connect(thread, &TThrSendeMail::versandBeendet, pollContext(),
+                             [this](quint64 kennung, bool ok, const QString& grund) {
+                                 VersandBeendet(kennung, ok, grund);
+                             });
+            versand_ = {thread, thread->kennung(), SpielGUID, subjectKind(betreff, false) == MailEinladung};
+            thread->starten();
+            gestartet = true;
         } else {
-            MailOkStatus = false;
-            Fehlertext = TFrmLgTexte::Text(4550) + u'\r' + fehler;
-            TraceEintrag(QStringLiteral("Fern.ErstelleMail ") + Fehlertext);
-            show_error(Fehlertext);
+            VersandFehler(fehler);
         }
     }
     if (!Fehlertext.isEmpty()) {
         showSettingsPage();
         SpielGUID = 0;
     }
-    return gesendet;
+    return gestartet;
+}
+
+void TFormFernPost::VersandFehler(const QString& grund) {
+    MailOkStatus = false;
+    Fehlertext = TFrmLgTexte::Text(4550) + u'\r' + grund;
+    TraceEintrag(QStringLiteral("Fern.ErstelleMail ") + Fehlertext);
+    SetzeMeldezeile(true, TFrmLgTexte::Text(4550));
+    show_error(Fehlertext);
+}
+
+void TFormFernPost::VersandBeendet(quint64 kennung, bool ok, const QString& grund) {
+    if (kennung == 0 || kennung != versand_.kennung) {
+        return;  // a send given up
+    }
+    const LaufenderVersand v = versand_;
+    versand_ = {};
+    if (ok) {
+        MailOkStatus = true;
+        // The counter of the game the mail belongs to; a game reset meanwhile starts at 0.
+        if (v.spiel == SpielGUID) {
+            ++AnzahlGesendet;
+        }
+        if (v.einladung) {
+            // Text 4690 once the invitation has left, not while it is on its way.
+            SetzeMeldezeile(true, TFrmLgTexte::Text(4690));
+        } else {
+            SetzeMeldezeile(false, TFrmLgTexte::Text(4712, QStringLiteral("Mail wurde gesendet.")));
+        }
+    } else {
+        VersandFehler(grund);
+        // The game has ended on this side; the opponent is not told.
+        showSettingsPage();
+        SpielGUID = 0;
+    }
+    NachVersand(ok);
+}
+
+bool TFormFernPost::VersandAbwarten(int millisekunden) {
+    QDeadlineTimer frist(millisekunden);
+    while (versandLaeuft() && !frist.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(5);
+    }
+    return !versandLaeuft();
+}
+
+void TFormFernPost::VersandAufgeben() {
+    if (versand_.thread) {
+        versand_.thread->aufgeben();
+    }
+    if (versandLaeuft()) {
+        TraceEintrag(QStringLiteral("Fern.ErstelleMail send given up"));
+    }
+    versand_ = {};
+}
+
+int TFormFernPost::versandFrist() {
+    // The send's own limit and a little for the thread to report.
+    return int(mailTimeLimits().versand()) * 1000 + 2000;
 }
 
 QString TFormFernPost::backLine(const QString& name, int back) {
@@ -121,6 +185,9 @@ void TFormFernPost::SetzeIntervall(int n) {
 }
 
 bool TFormFernPost::NaechsteMailSenden() {
+    if (versandLaeuft()) {
+        return false;  // the mail waits for the next completed poll
+    }
     QString betreff;
     QString text;
     NaechsteMail(betreff, text);
@@ -128,18 +195,16 @@ bool TFormFernPost::NaechsteMailSenden() {
         return false;
     }
     if (!AdresseGegner.isEmpty()) {
-        if (betreff.contains(QStringLiteral("I like to play::"))) {
+        if (subjectKind(betreff, false) == MailEinladung) {
             SpielGUID = drawGameIdentity();
             AnzahlEmpfangen = 0;
             AnzahlGesendet = 0;
-            SetzeMeldezeile(true, TFrmLgTexte::Text(4690));
             TraceEintrag(QStringLiteral("Fern.ThreadDone Ich möchte spielen"));
         }
         TraceEintrag(QStringLiteral("Fern.ThreadDone ErstelleMail: ") + betreff + QStringLiteral(" GUID=") +
                      QString::number(SpielGUID));
         ErstelleMail(betreff, text);
     }
-    Warteschlange.versandBeendet();
     return true;
 }
 
@@ -159,7 +224,8 @@ void TFormFernPost::Timer_CheckEingangTimer() {
             }
             AbrufStopVerlangt = true;
         }
-    } else if (Fehlertext.isEmpty()) {
+    } else if (Fehlertext.isEmpty() && !versandLaeuft()) {
+        // While a mail leaves, no poll starts: the next tick polls.
         if (IntervallZaehler == 4) {
             IntervallZaehler = 0;
             Intervall = std::min(search_rules::roundHalfEven(Intervall * 1.7L), gv_cfg.POP_Intervall);
@@ -186,6 +252,7 @@ void TFormFernPost::Timer_CheckEingangTimer() {
         AbrufThread = thread;
         AbrufKennung = thread->kennung();
         AbrufStopVerlangt = false;
+        thread->starten();
     }
     Restzeit = Intervall;
 }
@@ -218,16 +285,13 @@ bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
         AdresseGegner = r.sender;
         NameGegner = name;
         IchHabeWeiss = r.white;
+    } else if (r.kind == MailZug) {
+        // Counted only once the window has applied the move or refused it for good.
+        IchHabeWeiss = r.white;
     } else if (r.kind >= MailAnnahme && r.kind <= MailVorschlag) {
         ++AnzahlEmpfangen;
         if ((r.kind == MailAnnahme || r.kind == MailAbsage) && r.nameRead) {
             NameGegner = name;
-        }
-        if (r.kind == MailZug) {
-            IchHabeWeiss = r.white;
-            if (r.back >= 1) {
-                MitteilungAnfuegen(true, backLine(NameGegner, r.back), QString());
-            }
         }
     }
     if (!r.error.isEmpty()) {

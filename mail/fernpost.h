@@ -26,12 +26,11 @@ struct FernEinstellungen {
 
 class QObject;
 class TThrEmpfangeMail;
+class TThrSendeMail;
 
 class TFormFernPost {
 public:
-    // The queue keeps its mails in this file (empty: in memory only); the window passes
-    // outgoingQueuePath().
-    explicit TFormFernPost(const QString& warteschlangenDatei = QString());
+    TFormFernPost() = default;
     virtual ~TFormFernPost() = default;
     TFormFernPost(const TFormFernPost&) = delete;
     TFormFernPost& operator=(const TFormFernPost&) = delete;
@@ -40,10 +39,20 @@ public:
     void MailEinreihen(const QString& betreff, const QString& text);
     // The first waiting mail (both empty when none waits); it is gone from the queue.
     void NaechsteMail(QString& betreff, QString& text);
-    // Builds and sends one mail of the game now; true when the server accepted it. A failure
-    // (or an error pending before) leaves Fehlertext set, shows the settings page and ends the
-    // game on this side (SpielGUID 0).
+    // Builds one mail of the game with the current identity and Seq and starts its send on a
+    // worker thread; true when it was started. The outcome comes later (VersandBeendet): the
+    // Seq counter grows only on success, and a failure, like an error pending before (then
+    // nothing is started), leaves Fehlertext set, shows the settings page and ends the game on
+    // this side (SpielGUID 0). One mail at a time: false while a send runs.
     bool ErstelleMail(const QString& betreff, const QString& text);
+    // Whether a send runs; a bounded wait for it (window messages but user input are
+    // processed meanwhile), true when none runs any more; giving it up (its outcome is
+    // ignored, the thread ends by itself).
+    bool versandLaeuft() const { return versand_.kennung != 0; }
+    bool VersandAbwarten(int millisekunden);
+    void VersandAufgeben();
+    // How long a send may take at most: its time limit and a margin, in milliseconds.
+    static int versandFrist();
     // Checks and takes the SMTP settings; false with Fehlertext (text 4560) set.
     bool Verbindungsaufbau();
     // The local player's move, just made and recorded: memo lines, the move mail queued.
@@ -63,7 +72,9 @@ public:
     // The countdown timer's tick.
     void Timer_CountdownTimer();
     // The first step of the window's ThreadDone: when kennung is that of the running poll, its
-    // result goes into the fields; true then. Other completions change nothing.
+    // result goes into the fields; true then. Other completions change nothing. A move mail is
+    // not counted here: AnzahlEmpfangen grows once the move has been applied or refused for
+    // good, and until then the mail stays on the server for the next poll.
     bool AbrufUebernehmen(quint64 kennung);
     // AbrufThread := none (the poll is forgotten; a late completion then matches no poll).
     void AbrufVergessen();
@@ -114,8 +125,22 @@ protected:
     virtual void ThreadDone(quint64 kennung) = 0;
     virtual void setPollIndicatorsChecked(bool an) = 0;
     virtual void setCountdownText(const QString& text) = 0;
+    // The result of the poll taken over last.
+    const AbrufErgebnis& uebernommenesErgebnis() const { return letztesErgebnis_; }
+    // After the outcome of a send has been taken over.
+    virtual void NachVersand(bool /*ok*/) {}
 
 private:
+    struct LaufenderVersand {
+        QPointer<TThrSendeMail> thread;
+        quint64 kennung = 0;
+        int spiel = 0;           // SpielGUID when it started
+        bool einladung = false;  // the invitation leaves
+    };
+    void VersandBeendet(quint64 kennung, bool ok, const QString& grund);
+    void VersandFehler(const QString& grund);
+    LaufenderVersand versand_;
+
     std::optional<MailServer> smtpServer_;
     quint64 letzteKennung_ = 0;
     AbrufErgebnis letztesErgebnis_;

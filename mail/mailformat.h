@@ -29,20 +29,24 @@ QString proposalKey();
 // The complete subject: the key, "GUID=", the identity, "::", "Seq=", the number, "::".
 QString mailSubject(const QString& key, int guid, int seq);
 
+// Every field is read at its fixed place: the key right behind the first "TVR::", the colour
+// mark and the Name= or Back= field right behind the key, the identity and the Seq as the last
+// two fields, so that no text of a name can stand in for them.
 // The game identity of the subject, and its Seq (-1 when missing). Never fails: a field that
 // cannot be read counts as missing (identity 0, Seq -1).
 int LeseGuidSeq(const QString& betreff, int& seq);
-// name := the text behind the first "Name=" up to the next "::" (empty without one); without
-// "Name=" the name stays.
-void LeseName(const QString& betreff, QString& name);
+// name := the text behind "Name=" up to the next "::" (empty without one); without a Name=
+// field the name stays and the result is false.
+bool LeseName(const QString& betreff, QString& name);
 // The Back count of a move subject; 0 when missing or unreadable.
 int readBackCount(const QString& betreff);
 // True for a game mail: "TVR::" and a readable Seq and identity above 0.
 bool isGameMailSubject(const QString& betreff);
-// The kind that a side in a game takes from the subject (first match of the keys), or
-// MailKeine; "I like to play::" gives MailEinladung (a side without a game takes only that).
+// The kind that a side in a game takes from the key of the subject, or MailKeine; a side
+// without a game takes only an invitation (MailEinladung).
 MailArt subjectKind(const QString& betreff, bool inGame);
-// "White::" in an invitation or a move: the sender has white, so the receiver has black.
+// "White::" right behind the key of an invitation or a move: the sender has white, so the
+// receiver has black.
 bool receiverHasWhite(const QString& betreff);
 
 // Back = Round((h_r - h + 1) / 2), halves to the even neighbour: h_r the half-moves on the

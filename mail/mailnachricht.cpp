@@ -3,6 +3,8 @@
 
 #include "mail/mailnachricht.h"
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -151,6 +153,52 @@ bool addList(GMimeMessage* msg, GMimeAddressType typ, const QString& text, QStri
     return true;
 }
 
+// A subject that every reader gives back as it stands: printable ASCII, single blanks between
+// words, and nothing that a reader could take for the start or end of an encoded word.
+bool schlichterBetreff(const QString& betreff) {
+    for (QChar ch : betreff) {
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7E) {
+            return false;
+        }
+    }
+    return !betreff.startsWith(u' ') && !betreff.endsWith(u' ') && !betreff.contains(QStringLiteral("  ")) &&
+           !betreff.contains(QStringLiteral("=?")) && !betreff.contains(QStringLiteral("?="));
+}
+
+// The subject as encoded words of UTF-8 in the Q form (each at most 75 characters, no character
+// cut between two words), one to a folded line: the raw header value.
+QByteArray kodierterBetreff(const QString& betreff) {
+    QByteArray roh;
+    QByteArray wort;
+    const auto abschliessen = [&] {
+        if (!wort.isEmpty()) {
+            roh += " =?UTF-8?Q?" + wort + "?=\n";
+            wort.clear();
+        }
+    };
+    for (qsizetype i = 0; i < betreff.size(); ++i) {
+        // One character: a surrogate pair stays whole.
+        const qsizetype laenge = betreff[i].isHighSurrogate() && i + 1 < betreff.size() ? 2 : 1;
+        const QByteArray bytes = betreff.mid(i, laenge).toUtf8();
+        i += laenge - 1;
+        QByteArray zeichen;
+        for (const char b : bytes) {
+            const uchar u = uchar(b);
+            if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) {
+                zeichen += b;
+            } else {
+                zeichen += '=' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+            }
+        }
+        if (wort.size() + zeichen.size() > 75 - 12) {
+            abschliessen();
+        }
+        wort += zeichen;
+    }
+    abschliessen();
+    return roh;
+}
+
 }  // namespace
 
 std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& fehler) {
@@ -191,6 +239,15 @@ std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& 
         return std::nullopt;
     }
     g_mime_message_set_subject(msg.p, mail.betreff.toUtf8().constData(), "iso-8859-15");
+    if (!schlichterBetreff(mail.betreff)) {
+        // GMime writes text that looks like an encoded word as it is, and a reader would decode
+        // it: every other subject goes encoded whole.
+        GMimeHeader* kopf =
+            g_mime_header_list_get_header(g_mime_object_get_header_list(GMIME_OBJECT(msg.p)), "Subject");
+        if (kopf) {
+            g_mime_header_set_raw_value(kopf, kodierterBetreff(mail.betreff).constData());
+        }
+    }
     GDateTime* jetzt = g_date_time_new_now_local();
     g_mime_message_set_date(msg.p, jetzt);
     g_date_time_unref(jetzt);
@@ -242,6 +299,12 @@ EmpfangeneMail parseMail(const QByteArray& daten) {
     if (koerper && GMIME_IS_TEXT_PART(koerper)) {
         GText text(g_mime_text_part_get_text(GMIME_TEXT_PART(koerper)));
         mail.text = text.text();
+        if (GMimeDataWrapper* inhalt = g_mime_part_get_content(GMIME_PART(koerper))) {
+            GRef<GMimeStream> roh(g_mime_stream_mem_new());
+            g_mime_data_wrapper_write_to_stream(inhalt, roh.p);
+            const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(roh.p));
+            mail.nulImText = bytes && bytes->len > 0 && std::memchr(bytes->data, 0, bytes->len) != nullptr;
+        }
     }
     return mail;
 }

@@ -34,6 +34,7 @@ struct EmpfangeneMail {
     QString absender;         // the whole text of the first sender: display name and address
     QString absenderAdresse;  // the address part of the first sender
     QString text;             // the text of the body part (empty when there is none)
+    bool nulImText = false;   // the decoded body holds a NUL byte; text ends before it
 };
 
 // Reads a received message (a header alone is enough for subject and sender). Never fails:

@@ -51,6 +51,8 @@ QString mailTrustFile();
 struct MailZeitlimits {
     long verbinden = 30;
     long stillstand = 60;
+    // The whole of one send, from connecting to the server's answer.
+    long versand() const { return verbinden + stillstand; }
 };
 void setMailTimeLimits(MailZeitlimits grenzen);
 MailZeitlimits mailTimeLimits();

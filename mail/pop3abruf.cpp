@@ -121,7 +121,7 @@ bool aufraeumen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const std
         }
         const QString betreff = parseMail(kopf).betreff;
         if (betreff.contains(QStringLiteral("TVR::"))) {
-            if (gesehen || !betreff.contains(QStringLiteral("I like to play::"))) {
+            if (gesehen || subjectKind(betreff, false) != MailEinladung) {
                 TraceEintrag(QStringLiteral("Fern.MailsAbrufen Mail gelöscht: ") + betreff);
                 if (!pop.loeschen(i, fehler)) {
                     return false;
@@ -140,34 +140,60 @@ bool erwartet(const EmpfangeneMail& m, const AbrufAuftrag& a) {
            sameMailbox(m.absender, a.opponentAddress);
 }
 
-// The scan of the newest mails; the number of the mail taken in, 0 when none.
+// Whether a header is a mail of this game from the opponent that was taken in already: its Seq
+// lies below the expected one.
+bool erledigt(const EmpfangeneMail& m, const AbrufAuftrag& a) {
+    int seq = -1;
+    return LeseGuidSeq(m.betreff, seq) == a.gameIdentity && seq >= 0 && seq < a.expectedSeq &&
+           sameMailbox(m.absender, a.opponentAddress);
+}
+
+// The scan of the newest mails; the number of the mail taken in, 0 when none. In a game, the
+// mails of this game that were taken in already are deleted first and do not count among the
+// newest.
 int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const AbrufAuftrag& a,
                 AbrufErgebnis& r, const std::atomic<bool>& stop) {
     QString fehler;
     const int n = int(groessen.size());
-    for (int i = n; i >= 1 && i > n - gc_ScanMails && !stop.load(); --i) {
+    std::vector<std::pair<int, EmpfangeneMail>> neueste;
+    for (int i = n, gelesen = 0;
+         i >= 1 && int(neueste.size()) < gc_ScanMails && gelesen < gc_CleanupMails && !stop.load(); --i) {
         if (groessen[size_t(i - 1)] > gc_MaxMailBytes) {
+            neueste.emplace_back(i, EmpfangeneMail{});
             continue;
         }
         QByteArray kopf;
+        ++gelesen;
         if (!pop.kopf(i, kopf, fehler)) {
             return 0;
         }
-        const EmpfangeneMail m = parseMail(kopf);
+        EmpfangeneMail m = parseMail(kopf);
+        if (a.gameIdentity != 0 && erledigt(m, a)) {
+            TraceEintrag(QStringLiteral("Fern.MailsAbrufen Mail gelöscht: ") + m.betreff);
+            if (!pop.loeschen(i, fehler)) {
+                return 0;
+            }
+            continue;
+        }
+        neueste.emplace_back(i, std::move(m));
+    }
+    for (const auto& [i, m] : neueste) {
+        if (stop.load()) {
+            return 0;
+        }
         int seq = -1;
         const int guid = LeseGuidSeq(m.betreff, seq);
         if (guid <= 0 || seq < 0) {
             continue;
         }
         if (a.gameIdentity == 0) {
-            if (!m.betreff.contains(QStringLiteral("I like to play::"))) {
+            if (subjectKind(m.betreff, false) != MailEinladung) {
                 return 0;
             }
             r.kind = MailEinladung;
             r.identity = guid;
             r.sender = m.absender;
-            r.nameRead = m.betreff.contains(QStringLiteral("Name="));
-            LeseName(m.betreff, r.name);
+            r.nameRead = LeseName(m.betreff, r.name);
             r.white = receiverHasWhite(m.betreff);
             return i;
         }
@@ -185,9 +211,9 @@ int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const Abr
         }
         r.kind = art;
         r.body = voll.text;
+        r.malformed = voll.nulImText;
         if (art == MailAnnahme || art == MailAbsage) {
-            r.nameRead = voll.betreff.contains(QStringLiteral("Name="));
-            LeseName(voll.betreff, r.name);
+            r.nameRead = LeseName(voll.betreff, r.name);
         } else if (art == MailZug) {
             r.white = receiverHasWhite(voll.betreff);
             r.back = readBackCount(voll.betreff);
@@ -234,6 +260,10 @@ void MailsAbrufen(const AbrufAuftrag& auftrag, AbrufErgebnis& ergebnis, const st
     const int nummer = durchsuchen(pop, groessen, auftrag, gefunden, stop);
     if (nummer > 0 && !abandoned.load()) {
         ergebnis = gefunden;
-        pop.loeschen(nummer, fehler);
+        // A move stays on the server until the window has applied it or refused it for good:
+        // the next poll then deletes it as taken in.
+        if (gefunden.kind != MailZug) {
+            pop.loeschen(nummer, fehler);
+        }
     }
 }

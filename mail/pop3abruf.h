@@ -25,11 +25,12 @@ struct AbrufErgebnis {
     QString sender;    // whole sender text of an adopted invitation
     QString name;      // Name= of an invitation, acceptance or refusal
     bool nameRead = false;
-    bool white = false;    // invitation or move: the receiver has white
-    QString body;          // kinds 2 to 7
-    int back = 0;          // Back count of a move
-    QString error;         // a failed connection or login; empty otherwise
-    bool cleaned = false;  // the clean-up ran
+    bool white = false;      // invitation or move: the receiver has white
+    QString body;            // kinds 2 to 7
+    bool malformed = false;  // the body holds a NUL byte: its text is cut there
+    int back = 0;            // Back count of a move
+    QString error;           // a failed connection or login; empty otherwise
+    bool cleaned = false;    // the clean-up ran
 };
 
 // The scan looks at this many of the newest mails, the clean-up at this many.
@@ -38,8 +39,9 @@ inline constexpr int gc_CleanupMails = 40;
 // A mail larger than this is passed over unread (a game mail is a few kilobytes).
 inline constexpr qint64 gc_MaxMailBytes = 1 << 20;
 
-// The poll. stop: the thread's stop request, read before the connection and before each mail.
-// abandoned: the window has given the poll up; transfers end at once and no deletion of this
-// poll is committed (a mail it found stays on the server for the next poll).
+// The poll. A move mail taken in stays on the server; a later poll deletes the mails of the game
+// whose Seq lies below the expected one before it scans. stop: the thread's stop request, read before the
+// connection and before each mail. abandoned: the window has given the poll up; transfers end at once and no
+// deletion of this poll is committed (a mail it found stays on the server for the next poll).
 void MailsAbrufen(const AbrufAuftrag& auftrag, AbrufErgebnis& ergebnis, const std::atomic<bool>& stop,
                   const std::atomic<bool>& abandoned);

@@ -22,13 +22,15 @@ size_t lesen(char* puffer, size_t groesse, size_t anzahl, void* quelle) {
 
 }  // namespace
 
-bool sendMail(const MailServer& server, const KomponierteMail& mail, QString& fehler) {
+bool sendMail(const MailServer& server, const KomponierteMail& mail, QString& fehler,
+              const std::atomic<bool>* abbruch) {
     if (mail.empfaengerAdressen.isEmpty()) {
         fehler = QStringLiteral("No recipient");
         return false;
     }
-    CurlSitzung sitzung(server, "smtp");
+    CurlSitzung sitzung(server, "smtp", abbruch);
     CURL* c = static_cast<CURL*>(sitzung.handle());
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, mailTimeLimits().versand());
     const QByteArray url = sitzung.url("/");
     const QByteArray von = '<' + mail.absender.toUtf8() + '>';
     curl_slist* empfaenger = nullptr;

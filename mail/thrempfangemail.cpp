@@ -13,7 +13,10 @@ TThrEmpfangeMail::TThrEmpfangeMail(const AbrufAuftrag& auftrag)
     qRegisterMetaType<AbrufErgebnis>();
     setObjectName(QStringLiteral("TThrEmpfangeMail"));  // the thread's name for debuggers
     connect(this, &QThread::finished, this, &QObject::deleteLater);
-    ++g_laufende;
+}
+
+void TThrEmpfangeMail::starten() {
+    threadBeginnt();
     start(QThread::NormalPriority);
 }
 
@@ -28,8 +31,16 @@ void TThrEmpfangeMail::anhalten() {
 
 void TThrEmpfangeMail::run() {
     MailsAbrufen(auftrag_, ergebnis_, stop_, aufgegeben_);
-    --g_laufende;
+    threadEndet();
     emit abrufBeendet(kennung_, ergebnis_);
+}
+
+void TThrEmpfangeMail::threadBeginnt() {
+    ++g_laufende;
+}
+
+void TThrEmpfangeMail::threadEndet() {
+    --g_laufende;
 }
 
 int TThrEmpfangeMail::laufende() {

@@ -13,8 +13,10 @@
 class TThrEmpfangeMail final : public QThread {
     Q_OBJECT
 public:
-    // Starts the poll at once.
+    // The poll starts with starten(), once its completion signal is connected (a poll that
+    // fails at once would report before).
     explicit TThrEmpfangeMail(const AbrufAuftrag& auftrag);
+    void starten();
     ~TThrEmpfangeMail() override;
 
     // Its identifier in the completion signal; never reused within a run of the program.
@@ -31,9 +33,13 @@ public:
     // is committed, and the thread ends by itself. Any thread.
     void aufgeben() { aufgegeben_.store(true); }
 
-    // Polls still running (abandoned ones included), and a bounded wait for them at exit.
+    // Mail threads still running, polls and sends (abandoned ones included), and a bounded
+    // wait for them at exit.
     static int laufende();
     static bool alleBeendet(int millisekunden);
+    // Every mail thread counts itself in and out.
+    static void threadBeginnt();
+    static void threadEndet();
 
 signals:
     void abrufBeendet(quint64 kennung, const AbrufErgebnis& ergebnis);

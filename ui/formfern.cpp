@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,8 +154,15 @@ void TFormFern::FormClose() {
     Timer_CheckEingang->stop();
     Timer_Countdown->stop();
     AbrufBeenden();
-    if (SpielLaeuft() && Fehlertext.isEmpty()) {
-        ErstelleMail(closeKey(), LetztesPGN);
+    // The closing mail follows a mail still leaving; closing waits no longer than one send may
+    // take, then gives the send up.
+    QDeadlineTimer frist(versandFrist());
+    VersandAbwarten(int(frist.remainingTime()));
+    if (SpielLaeuft() && Fehlertext.isEmpty() && !versandLaeuft() && ErstelleMail(closeKey(), LetztesPGN)) {
+        VersandAbwarten(int(frist.remainingTime()));
+    }
+    if (versandLaeuft()) {
+        VersandAufgeben();
     }
     TraceEintrag("Fern.FormClose " + EditName->text());
 
@@ -267,11 +275,11 @@ void TFormFern::BitBtn_KontaktFertigClick() {
         SetzeMeldezeile(true, text(4510, "Bitte Mailadresse eingeben und bestätigen"));
         return;
     }
-    SetzeMeldezeile(true, text(4520, "Bitte warten ..."));
     TraceEintrag("Fern.BitBtn_KontaktFertigClick");
     AdresseGegner = adresse;
     IchHabeWeiss = CheckBox_Weiss->isChecked();
     MailEinreihen(invitationKey(MeinName, IchHabeWeiss), QString());
+    SetzeMeldezeile(true, text(4520, "Bitte warten ..."));
 }
 
 void TFormFern::BitBtn_SendeClick() {

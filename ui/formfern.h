@@ -164,14 +164,23 @@ private:
         QString NameGegner;
         bool IchHabeWeiss = false;
     };
-    // Keeps of the findings taken over only what fits the conversation; back: the Back count.
-    void UebernahmePruefen(const VorDerUebernahme& vorher, int back);
+    // Keeps of the findings taken over only what fits the conversation; back: the Back count;
+    // fehlerhaft: the body held a NUL byte.
+    void UebernahmePruefen(const VorDerUebernahme& vorher, int back, bool fehlerhaft);
     // Both timers are off: a running poll is asked to stop and abandoned when it does not end.
     void AbrufBeenden();
     // After a send: a failure has ended the game on this side.
-    void NachVersand();
-    // Replays the opponent's move mail onto the main window's game; false when it was refused.
-    bool ZugUebernehmen();
+    void NachVersand(bool ok) override;
+    // A received mail refused for good: the person is told why (memo line, error box), and so
+    // is the opponent, by a message.
+    void MailAblehnen(const QString& meldung);
+    enum class ZugUrteil {
+        Angewandt,  // replayed; the mail is counted
+        Abgelehnt,  // refused for good; counted, the opponent told
+        Spaeter,    // refused for now (an analysis runs): not counted, the next poll brings it
+    };
+    // Replays the opponent's move mail onto the main window's game when it continues it.
+    ZugUrteil ZugUebernehmen();
     bool SpielLaeuft() const { return SpielGUID != 0; }
 
     TFormMain* m_haupt;
@@ -179,6 +188,7 @@ private:
     // The move mail taken over: its Back count and whether it gives this side white.
     int m_zugBack = 0;
     bool m_zugEmpfaengerWeiss = false;
+    bool m_zugFehlerhaft = false;
 };
 
 // The correspondence window of the main window, when one is open.

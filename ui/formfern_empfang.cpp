@@ -77,8 +77,9 @@ void TFormFern::SpielZuruecksetzen() {
     SpielGestartet = IchHabeEingeladen = false;
 }
 
-void TFormFern::UebernahmePruefen(const VorDerUebernahme& vorher, int back) {
+void TFormFern::UebernahmePruefen(const VorDerUebernahme& vorher, int back, bool fehlerhaft) {
     m_zugBack = 0;
+    m_zugFehlerhaft = false;
     m_zugEmpfaengerWeiss = IchHabeWeiss;
     const auto zuruecknehmen = [this, &vorher] {
         SpielGUID = vorher.SpielGUID;
@@ -108,15 +109,15 @@ void TFormFern::UebernahmePruefen(const VorDerUebernahme& vorher, int back) {
         m_zugEmpfaengerWeiss = IchHabeWeiss;
         IchHabeWeiss = vorher.IchHabeWeiss;
         m_zugBack = back;
+        m_zugFehlerhaft = fehlerhaft;
     }
 }
 
 void TFormFern::ThreadDone(quint64 kennung) {
     const VorDerUebernahme vorher{SpielGUID, AnzahlEmpfangen, AdresseGegner, NameGegner, IchHabeWeiss};
-    const int back = AbrufThread && AbrufThread->kennung() == kennung ? AbrufThread->ergebnis().back : 0;
     const bool unserer = AbrufUebernehmen(kennung);
     if (unserer) {
-        UebernahmePruefen(vorher, back);
+        UebernahmePruefen(vorher, uebernommenesErgebnis().back, uebernommenesErgebnis().malformed);
     }
     if (!Fehlertext.isEmpty()) {
         Timer_CheckEingang->stop();
@@ -184,35 +185,42 @@ void TFormFern::ThreadDone(quint64 kennung) {
             break;
         }
         case MailNachricht:
-            TraceEintrag("Fern.ThreadDone MESSAGE " + guid);
-            Fernregeln::EntferneZeilenende(EmpfangenerText);
-            MitteilungAnfuegen(false, text(4670, "Nachricht von") + ' ' + NameGegner + ':', EmpfangenerText);
-            break;
         case MailVorschlag:
-            TraceEintrag("Fern.ThreadDone PROPOSAL " + guid);
+            TraceEintrag(
+                (Ergebnisart == MailNachricht ? "Fern.ThreadDone MESSAGE " : "Fern.ThreadDone PROPOSAL ") +
+                guid);
+            if (uebernommenesErgebnis().malformed) {
+                // Never the text cut at its NUL byte.
+                MailAblehnen(QStringLiteral("Mail refused: it is malformed (a NUL byte in its text)"));
+                break;
+            }
             Fernregeln::EntferneZeilenende(EmpfangenerText);
-            MitteilungAnfuegen(true, NameGegner + ": ", EmpfangenerText);
+            if (Ergebnisart == MailNachricht) {
+                MitteilungAnfuegen(false, text(4670, "Nachricht von") + ' ' + NameGegner + ':',
+                                   EmpfangenerText);
+            } else {
+                MitteilungAnfuegen(true, NameGegner + ": ", EmpfangenerText);
+            }
             break;
         case MailZug:
             TraceEintrag("Fern.ThreadDone MOVE " + guid);
-            ZugUebernehmen();
+            if (ZugUebernehmen() == ZugUrteil::Spaeter) {
+                SetzeMeldezeile(false,
+                                text(4713, "Der Zug des Gegners wartet, bis die Analyse beendet ist."));
+            }
             break;
         default:
             break;
     }
     AbrufVergessen();
 
-    const bool einladung = Warteschlange.WarteBetreff1().contains("I like to play::");
+    const bool einladung = subjectKind(Warteschlange.WarteBetreff1(), false) == MailEinladung;
     const bool gesendet = NaechsteMailSenden();
     if (gesendet && einladung) {
         IchHabeEingeladen = SpielLaeuft();
         SpielGestartet = false;
-        if (!Fehlertext.isEmpty()) {
-            // The invitation did not leave after all.
-            SetzeMeldezeile(true, text(4550, "Mail konnte nicht gesendet werden!"));
-        }
     }
-    NachVersand();
+    NachVersand(Fehlertext.isEmpty());
     if (Ergebnisart != 0 || gesendet) {
         SetzeIntervall(IchBinAmZug && SpielLaeuft() ? gv_cfg.POP_Intervall : 5000);
     }
@@ -261,13 +269,21 @@ void TFormFern::SchreibeSpielkopf() {
     protokoll->setCurrentRow(protokoll->count() - 1);
 }
 
-bool TFormFern::ZugUebernehmen() {
+void TFormFern::MailAblehnen(const QString& meldung) {
+    TraceEintrag("Fern.ThreadDone " + meldung);
+    MitteilungAnfuegen(true, NameGegner + ": ", meldung);
+    MailEinreihen(messageKey(), meldung);
+    show_error(meldung);
+}
+
+TFormFern::ZugUrteil TFormFern::ZugUebernehmen() {
+    // A refusal for good: the mail is counted (the next poll deletes it), the person is told
+    // why and so is the opponent, by a message; the game stays as it was and either side can
+    // end it by closing the window.
     const auto ablehnen = [this](const QString& grund) {
-        const QString meldung = QStringLiteral("Move mail refused, the game stays as it was: ") + grund;
-        TraceEintrag("Fern.ThreadDone " + meldung);
-        MitteilungAnfuegen(true, NameGegner + ": ", meldung);
-        show_error(meldung);
-        return false;
+        ++AnzahlEmpfangen;
+        MailAblehnen(QStringLiteral("Move mail refused, the game stays as it was: ") + grund);
+        return ZugUrteil::Abgelehnt;
     };
     if (!SpielGestartet) {
         return ablehnen(QStringLiteral("no game has begun"));
@@ -275,24 +291,37 @@ bool TFormFern::ZugUebernehmen() {
     if (m_zugEmpfaengerWeiss != IchHabeWeiss) {
         return ablehnen(QStringLiteral("the colours do not fit this game"));
     }
-    // The game variables change only while no analysis runs.
+    if (m_zugFehlerhaft) {
+        return ablehnen(QStringLiteral("the mail is malformed (a NUL byte in its text)"));
+    }
+    // The game variables change only while no analysis runs. This reason passes: the mail
+    // stays on the server and the next poll brings it again.
     if (m_haupt->analyseLaeuft() && !m_haupt->analyseBeenden("Fern.ThreadDone")) {
-        return ablehnen(QStringLiteral("the analysis has not ended"));
+        TraceEintrag("Fern.ThreadDone move mail left for the next poll: the analysis has not ended");
+        return ZugUrteil::Spaeter;
     }
     const QString zugtext = OhneKopf(EmpfangenerText);
     bool vollstaendig = false;
     int halbzuege = 0;
     const std::vector<Fernregeln::PartieZug> empfangen = ProbeNachspielen(zugtext, vollstaendig, halbzuege);
     if (!vollstaendig) {
-        return ablehnen(text(4680, "Syntaxfehler Halbzug:") + ' ' + QString::number(halbzuege));
+        // The game goes on with the half-moves that could be replayed, when they continue it.
+        show_error(text(4680, "Syntaxfehler Halbzug:") + ' ' + QString::number(halbzuege));
     }
     const Fernregeln::EmpfangsUrteil urteil = Fernregeln::PruefeEmpfangenePartie(
         Fernregeln::PartieZuege(gv_history, gv_max_history, gv_mensch_hat_weiss), empfangen, m_zugBack,
         IchHabeWeiss);
     if (urteil != Fernregeln::EmpfangsUrteil::Angenommen) {
-        return ablehnen(UrteilText(urteil));
+        return ablehnen((vollstaendig ? QString()
+                                      : text(4680, "Syntaxfehler Halbzug:") + ' ' +
+                                            QString::number(halbzuege) + QStringLiteral(", ")) +
+                        UrteilText(urteil));
     }
 
+    ++AnzahlEmpfangen;
+    if (m_zugBack >= 1) {
+        MitteilungAnfuegen(true, backLine(NameGegner, m_zugBack), QString());
+    }
     IchBinAmZug = true;
     TraceEintrag("Fern.ThreadDone IchBinAmZug");
     const QDateTime jetzt = QDateTime::currentDateTime();
@@ -328,5 +357,5 @@ bool TFormFern::ZugUebernehmen() {
     HalbzuegeEmpfang = gv_zaehler_history;
     m_haupt->LB_Meldungen->setCurrentRow(m_haupt->LB_Meldungen->count() - 1);
     m_haupt->PStartMenschBerechnung = 2;
-    return true;
+    return ZugUrteil::Angewandt;
 }

@@ -90,7 +90,7 @@ void TFormFern::AbrufBeenden() {
     AbrufVergessen();
 }
 
-void TFormFern::NachVersand() {
+void TFormFern::NachVersand(bool /*ok*/) {
     if (!Fehlertext.isEmpty()) {
         // The game has ended on this side; the opponent is not told.
         SpielGUID = 0;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "mail/fernpost.h"
+#include "mail/mailformat.h"
 #include "model/declsch.h"
 #include "model/texte.h"
 
@@ -18,13 +19,16 @@ inline void kleineTextTabelle() {
                              {4560, "No SMTP connection"},
                              {4690, "Please wait. Mail has been sent."},
                              {4700, "Nr of moves back:"},
+                             {4710, "Mail queued."},
+                             {4711, "Sending mail ..."},
+                             {4712, "Mail sent."},
                              {9021, "White wins"},
                              {9022, "Black wins"}});
 }
 
 class FernPostProbe : public TFormFernPost {
 public:
-    explicit FernPostProbe(const QString& datei = QString()) : TFormFernPost(datei) {
+    FernPostProbe() {
         einstellungen.EditName = "Anna";
         einstellungen.EditDeineMailAdr = "anna@example.org";
         einstellungen.smtp.server = "127.0.0.1";
@@ -57,6 +61,9 @@ protected:
         fertigMeldungen << kennung;
         uebernommen << AbrufUebernehmen(kennung);
         if (uebernommen.last()) {
+            if (Ergebnisart == MailZug) {
+                ++AnzahlEmpfangen;  // this side takes every move
+            }
             AbrufVergessen();
         }
     }

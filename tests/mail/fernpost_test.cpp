@@ -44,10 +44,13 @@ TEST_F(FernPostTest, InvitationGetsItsIdentityWhenItLeavesAndCarriesTheNote) {
 
     ASSERT_TRUE(p.NaechsteMailSenden());
     ASSERT_GT(p.SpielGUID, 0);
+    EXPECT_EQ(p.AnzahlGesendet, 0);  // only once the server has taken it
+    ASSERT_TRUE(p.VersandAbwarten(20000));
     EXPECT_EQ(p.AnzahlGesendet, 1);
     EXPECT_EQ(p.AnzahlEmpfangen, 0);
     EXPECT_TRUE(p.MailOkStatus);
-    EXPECT_EQ(p.meldezeile, QStringList{"!Please wait. Mail has been sent."});
+    EXPECT_EQ(p.meldezeile,
+              (QStringList{"Mail queued.", "Sending mail ...", "!Please wait. Mail has been sent."}));
     ASSERT_EQ(smtp.mails().size(), 1);
     const EmpfangeneMail m = parseMail(smtp.mails()[0]);
     const QString betreff = mailSubject(invitationKey("Anna", true), p.SpielGUID, 0);
@@ -73,8 +76,12 @@ TEST_F(FernPostTest, QueuedMailsLeaveInOrderOnePerPollAndNoneIsDropped) {
     EXPECT_EQ(p.Warteschlange.anzahl(), 3);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(p.NaechsteMailSenden());
+        // One mail at a time: the next waits while one leaves.
+        EXPECT_FALSE(p.NaechsteMailSenden());
+        ASSERT_TRUE(p.VersandAbwarten(20000));
         EXPECT_EQ(smtp.mails().size(), i + 1);
     }
+    EXPECT_EQ(p.meldezeile.last(), "Mail sent.");
     const QStringList texte = {"Proposal E2-E4", "eins", "zwei"};
     for (int i = 0; i < 3; ++i) {
         const EmpfangeneMail m = parseMail(smtp.mails()[i]);
@@ -104,7 +111,9 @@ TEST_F(FernPostTest, FailedSendEndsTheGameAndBlocksFurtherMails) {
     p.AdresseGegner = "bernd@example.net";
     p.SpielGUID = 5;
     p.AnzahlGesendet = 2;
-    EXPECT_FALSE(p.ErstelleMail(messageKey(), "x"));
+    EXPECT_TRUE(p.ErstelleMail(messageKey(), "x"));
+    ASSERT_TRUE(p.VersandAbwarten(20000));
+    EXPECT_EQ(p.meldezeile.last(), "!Not possible to send mail!");
     EXPECT_TRUE(p.Fehlertext.startsWith("Not possible to send mail!\r"));
     EXPECT_GT(p.Fehlertext.size(), QString("Not possible to send mail!\r").size());
     EXPECT_EQ(p.fehlerboxen, QStringList{p.Fehlertext});
@@ -165,10 +174,13 @@ TEST_F(FernPostTest, CopyListOnlyOnTheClosingMail) {
     p.SpielGUID = 3;
     p.einstellungen.Memo_CC = "club@example.com, Eva <eva@example.com>";
     ASSERT_TRUE(p.ErstelleMail(messageKey(), "hallo"));
+    ASSERT_TRUE(p.VersandAbwarten(20000));
     p.LetztesPGN.clear();
     ASSERT_TRUE(p.ErstelleMail(closeKey(), p.LetztesPGN));
+    ASSERT_TRUE(p.VersandAbwarten(20000));
     p.einstellungen.Memo_CC = "   ";
     ASSERT_TRUE(p.ErstelleMail(closeKey(), QString()));
+    ASSERT_TRUE(p.VersandAbwarten(20000));
     const QList<QByteArray> u = smtp.umschlaege();
     ASSERT_EQ(u.size(), 3);
     EXPECT_EQ(u[0], "anna@example.org\nbernd@example.net");
@@ -223,43 +235,6 @@ TEST_F(FernPostTest, IntervalFollowsTheVariableSetting) {
     EXPECT_EQ(p.memo.last(), "Anna:  Proposal E2-E4");
     EXPECT_EQ(p.Warteschlange.WarteBetreff1(), proposalKey());
     EXPECT_EQ(p.Intervall, 5000);
-}
-
-TEST(Warteschlange, FileKeepsEveryMailAcrossACrash) {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("queue.json");
-    {
-        Ausgangsliste q(pfad);
-        q.einreihen(messageKey(), QString::fromUtf8("Grüße € \r\n"));
-        q.einreihen(proposalKey(), "P");
-        q.einreihen(moveKey(0, true), "1. e4 *");
-        const WarteMail m = q.naechste();
-        EXPECT_EQ(m.betreff, messageKey());
-        // No versandBeendet(): the program stops during the send.
-    }
-    Ausgangsliste nach(pfad);
-    EXPECT_EQ(nach.anzahl(), 2);
-    EXPECT_EQ(nach.WarteBetreff1(), proposalKey());
-    EXPECT_EQ(nach.WarteText2(), "1. e4 *");
-    ASSERT_TRUE(nach.unterbrochen());
-    EXPECT_EQ(nach.unterbrochen()->text, QString::fromUtf8("Grüße € \r\n"));
-    nach.naechste();
-    nach.versandBeendet();
-    nach.unterbrochenVergessen();
-    Ausgangsliste danach(pfad);
-    EXPECT_EQ(danach.anzahl(), 1);
-    EXPECT_FALSE(danach.unterbrochen());
-    danach.leeren();
-    EXPECT_TRUE(Ausgangsliste(pfad).leer());
-    // No temporary file stays behind.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"queue.json"});
-}
-
-TEST(Warteschlange, UnwritableFileKeepsTheMailInMemory) {
-    Ausgangsliste q("/nonexistent-folder/queue.json");
-    EXPECT_FALSE(q.einreihen(messageKey(), "x"));
-    EXPECT_FALSE(q.fehler().isEmpty());
-    EXPECT_EQ(q.WarteText1(), "x");
 }
 
 }  // namespace

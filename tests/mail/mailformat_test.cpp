@@ -59,8 +59,10 @@ TEST(MailSubject, KindsAndColour) {
     EXPECT_EQ(subjectKind(messageKey(), true), MailNachricht);
     EXPECT_EQ(subjectKind(proposalKey(), true), MailVorschlag);
     EXPECT_EQ(subjectKind("TVR::Other::GUID=1::Seq=0::", true), MailKeine);
-    // The first key in the fixed order wins, whatever else the subject holds.
-    EXPECT_EQ(subjectKind("TVR::Proposal::Move::Let us play::", true), MailAnnahme);
+    // The key is read at its place right behind "TVR::", whatever else the subject holds.
+    EXPECT_EQ(subjectKind("TVR::Proposal::Move::Let us play::", true), MailVorschlag);
+    EXPECT_EQ(subjectKind("TVR::Refuse::Name=Let us play:::GUID=1::Seq=0::", true), MailAbsage);
+    EXPECT_EQ(subjectKind("Re: TVR::Close::GUID=1::Seq=0::", true), MailSchluss);
 }
 
 TEST(MailSubject, NameField) {

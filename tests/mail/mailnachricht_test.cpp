@@ -130,3 +130,72 @@ TEST(MailMessage, AddressPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names that a mail reader could take for encoded words or for the subject's own fields.
+const char* const kNamen[] = {"=?utf-8?q?X?=", "=?a?q?b?=", "Seq=7",         "White",  "Jörg", "Ελένη",
+                              "GUID=5::Seq=9", "a  b ",     " Let us play:", "Close:", "♞😀"};
+
+TEST(MailMessage, EverySubjectComesBackUnchanged) {
+    for (const char* roh : kNamen) {
+        const QString name = QString::fromUtf8(roh);
+        SCOPED_TRACE(roh);
+        for (const QString& betreff :
+             {mailSubject(invitationKey(name, false), 9, 0), mailSubject(acceptanceKey(name), 9, 0),
+              mailSubject(refusalKey(name), 123456, 999), name, name + QString(40, u'ü')}) {
+            AusgehendeMail m = beispiel();
+            m.betreff = betreff;
+            QString fehler;
+            const auto mail = composeMail(m, fehler);
+            ASSERT_TRUE(mail) << fehler.toStdString();
+            const EmpfangeneMail zurueck = parseMail(mail->daten);
+            EXPECT_EQ(zurueck.betreff, betreff);
+            EXPECT_EQ(zurueck.text, m.text);
+        }
+    }
+}
+
+TEST(MailMessage, NamesCannotStandInForTheSubjectsFields) {
+    for (const char* roh : kNamen) {
+        const QString name = QString::fromUtf8(roh);
+        SCOPED_TRACE(roh);
+        for (bool weiss : {false, true}) {
+            const QString einladung = mailSubject(invitationKey(name, weiss), 4711, 0);
+            int seq = -1;
+            EXPECT_EQ(LeseGuidSeq(einladung, seq), 4711);
+            EXPECT_EQ(seq, 0);
+            EXPECT_EQ(receiverHasWhite(einladung), !weiss);
+            EXPECT_EQ(subjectKind(einladung, false), MailEinladung);
+            QString gelesen;
+            EXPECT_TRUE(LeseName(einladung, gelesen));
+            EXPECT_EQ(gelesen, name);
+        }
+        const QString absage = mailSubject(refusalKey(name), 4711, 2);
+        int seq = -1;
+        EXPECT_EQ(LeseGuidSeq(absage, seq), 4711);
+        EXPECT_EQ(seq, 2);
+        EXPECT_EQ(subjectKind(absage, true), MailAbsage);
+        EXPECT_TRUE(receiverHasWhite(absage));
+        EXPECT_TRUE(closingCopyList(acceptanceKey(name), "kibitz@club.test").isEmpty());
+    }
+}
+
+TEST(MailMessage, ANulByteInTheBodyIsSeen) {
+    AusgehendeMail m = beispiel();
+    QString fehler;
+    auto mail = composeMail(m, fehler);
+    ASSERT_TRUE(mail) << fehler.toStdString();
+    EXPECT_FALSE(parseMail(mail->daten).nulImText);
+    const QByteArray koerper = QByteArray("1. e4 e5 2. Nf3", 15) + '\0' + QByteArray(" Nc6 *");
+    const QByteArray roh =
+        "From: Bert <bert@fern.test>\r\nSubject: x\r\nMIME-Version: 1.0\r\n"
+        "Content-Type: text/plain; charset=iso-8859-15\r\n"
+        "Content-Transfer-Encoding: base64\r\n\r\n" +
+        koerper.toBase64() + "\r\n";
+    const EmpfangeneMail zurueck = parseMail(roh);
+    EXPECT_TRUE(zurueck.nulImText);
+    EXPECT_EQ(zurueck.text, "1. e4 e5 2. Nf3");
+}
+
+}  // namespace

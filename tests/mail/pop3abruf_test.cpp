@@ -118,8 +118,34 @@ TEST_F(Pop3Abruf, InAGameOnlyTheExpectedMailOfTheOpponentIsTakenIn) {
     EXPECT_EQ(r.body, "1. e4 e5 *");
     EXPECT_EQ(r.back, 2);
     EXPECT_FALSE(r.white);
-    EXPECT_EQ(pop.betreffe().size(), 4);
-    EXPECT_FALSE(pop.betreffe().contains(zug));
+    // The move stays on the server until it has been dealt with; once the next Seq is
+    // expected, the next poll deletes it first.
+    EXPECT_EQ(pop.betreffe().size(), 5);
+    EXPECT_TRUE(pop.betreffe().contains(zug));
+    EXPECT_EQ(abrufen(auftrag(pop, 77, 4)).body, "too early");
+    EXPECT_EQ(pop.betreffe(),
+              (QStringList{mailSubject(moveKey(0, true), 77, 3), mailSubject(moveKey(0, true), 78, 3),
+                           mailSubject(moveKey(0, true), 77, 4)}));
+}
+
+TEST_F(Pop3Abruf, MailsTakenInAlreadyGoFirstAndLeaveTheFiveNewestToTheRest) {
+    Pop3TestServer pop;
+    ASSERT_TRUE(pop.laeuft());
+    const QString erwartet = mailSubject(messageKey(), 77, 6);
+    pop.legen(spielMail(erwartet, "found"));
+    pop.legen(normaleMail("plain"));
+    for (int seq = 0; seq < 6; ++seq) {
+        pop.legen(spielMail(mailSubject(moveKey(0, true), 77, seq), "old"));
+    }
+    // Of another sender or another game: not ours to delete.
+    const QString fremd = mailSubject(moveKey(0, true), 77, 1);
+    pop.legen(spielMail(fremd, "forged", "mallory@example.net"));
+    const QString andere = mailSubject(moveKey(0, true), 78, 1);
+    pop.legen(spielMail(andere, "other game"));
+    const AbrufErgebnis r = abrufen(auftrag(pop, 77, 6));
+    EXPECT_EQ(r.kind, MailNachricht);
+    EXPECT_EQ(r.body, "found");
+    EXPECT_EQ(pop.betreffe(), (QStringList{"plain", fremd, andere}));
 }
 
 TEST_F(Pop3Abruf, KindsAndNamesOfGameMails) {
@@ -147,8 +173,12 @@ TEST_F(Pop3Abruf, KindsAndNamesOfGameMails) {
         EXPECT_EQ(r.body, "body\r\n");
         ++seq;
     }
-    EXPECT_TRUE(pop.betreffe().isEmpty());
+    // Only the move waits on the server, until the next poll expects the mail after it.
+    EXPECT_EQ(pop.betreffe(), QStringList{mailSubject(moveKey(0, false), 5, 5)});
     EXPECT_TRUE(abrufen(auftrag(pop, 5, 1)).kind == 0);
+    EXPECT_EQ(pop.betreffe().size(), 1);
+    EXPECT_TRUE(abrufen(auftrag(pop, 5, 6)).kind == 0);
+    EXPECT_TRUE(pop.betreffe().isEmpty());
 }
 
 TEST_F(Pop3Abruf, TheScanLooksAtTheFiveNewestOnly) {

@@ -18,12 +18,26 @@ using mailtest::SmtpTestServer;
 
 // A game mail composed by us leaves over SMTP (with TLS), reaches the opponent's POP3 mailbox
 // (with TLS), is polled by the poll thread and reads back to the same game.
-TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
+class MailRundreise : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("TAVREL_KEY_HOME", schluessel.path().toLocal8Bit());
+        mailtest::kleineTextTabelle();
+        gv_cfg = gt_cfg_type();
+        setMailTimeLimits({5, 10});
+    }
+    void TearDown() override {
+        EXPECT_TRUE(TThrEmpfangeMail::alleBeendet(15000));
+        pgn_test::frischesSpiel();
+        TFrmLgTexte::SetzeTexte({});
+        gv_cfg = gt_cfg_type();
+        setMailTimeLimits({});
+        qunsetenv("TAVREL_KEY_HOME");
+    }
     QTemporaryDir schluessel;
-    qputenv("TAVREL_KEY_HOME", schluessel.path().toLocal8Bit());
-    mailtest::kleineTextTabelle();
-    gv_cfg = gt_cfg_type();
-    setMailTimeLimits({5, 10});
+};
+
+TEST_F(MailRundreise, MoveMailReadsBackToTheSameGame) {
     mailtest::TrustScope vertrauen(mailtest::TestCa::shared().caPem());
 
     SmtpTestServer smtp(mailtest::SmtpArt::StartTls, "anna", "pw of anna");
@@ -48,6 +62,7 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     anna.HalbzuegeEmpfang = 4;
     anna.SendeZug(kopf, false, false);
     ASSERT_TRUE(anna.NaechsteMailSenden());
+    ASSERT_TRUE(anna.VersandAbwarten(20000));
     ASSERT_TRUE(anna.Fehlertext.isEmpty()) << anna.Fehlertext.toStdString();
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(anna.AnzahlGesendet, 3);
@@ -79,7 +94,8 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     EXPECT_EQ(bernd.AnzahlEmpfangen, 3);
     EXPECT_FALSE(bernd.IchHabeWeiss);
     EXPECT_EQ(bernd.EmpfangenerText, anna.LetztesPGN);
-    EXPECT_EQ(pop.betreffe(), QStringList{fremd});
+    // The move stays on the server until Bernd's side has dealt with it.
+    EXPECT_EQ(pop.betreffe(), (QStringList{mailSubject(moveKey(0, true), 123456789, 2), fremd}));
 
     // Bernd's side replays the movetext from the start position.
     QString text = bernd.EmpfangenerText;
@@ -89,13 +105,52 @@ TEST(MailRundreise, MoveMailReadsBackToTheSameGame) {
     QString ergebnis;
     ASSERT_TRUE(TTools::ZuegeNachspielen(text, false, ergebnisText, ergebnis));
     EXPECT_EQ(pgn_test::zuegeDerHistorie(), zuege);
+}
 
-    EXPECT_TRUE(TThrEmpfangeMail::alleBeendet(15000));
-    pgn_test::frischesSpiel();
-    TFrmLgTexte::SetzeTexte({});
-    gv_cfg = gt_cfg_type();
-    setMailTimeLimits({});
-    qunsetenv("TAVREL_KEY_HOME");
+// Invitations with names that a mail reader could take for encoded words or for the subject's
+// own fields travel over the real servers and come back with the name, the identity, the Seq
+// and the colour as sent.
+TEST_F(MailRundreise, NamesComeBackUnchangedThroughTheServers) {
+    SmtpTestServer smtp;
+    Pop3TestServer pop;
+    ASSERT_TRUE(smtp.laeuft());
+    ASSERT_TRUE(pop.laeuft());
+    const char* const namen[] = {"=?utf-8?q?X?=", "=?a?q?b?=", "Seq=7",       "White",
+                                 "Jörg",          "Ελένη",     "Let us play:"};
+    int n = 0;
+    for (const char* roh : namen) {
+        const QString name = QString::fromUtf8(roh);
+        SCOPED_TRACE(roh);
+        for (const bool weiss : {false, true}) {
+            FernPostProbe anna;
+            anna.einstellungen.smtp.port = QString::number(smtp.port());
+            anna.AdresseGegner = "Bernd <bob@example.org>";
+            anna.MailEinreihen(invitationKey(name, weiss), QString());
+            ASSERT_TRUE(anna.NaechsteMailSenden());
+            ASSERT_TRUE(anna.VersandAbwarten(20000));
+            ASSERT_TRUE(anna.Fehlertext.isEmpty()) << anna.Fehlertext.toStdString();
+            ASSERT_EQ(smtp.mails().size(), ++n);
+
+            pop.legen(smtp.mails().last());
+            AbrufAuftrag a;
+            a.konto = {"127.0.0.1",
+                       QString::number(pop.port()),
+                       Pop3TestServer::kUser,
+                       *protectPassword(Pop3TestServer::kPass),
+                       true,
+                       OhneTLS};
+            AbrufErgebnis r;
+            const std::atomic<bool> nein{false};
+            MailsAbrufen(a, r, nein, nein);
+            ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+            EXPECT_EQ(r.kind, MailEinladung);
+            EXPECT_EQ(r.identity, anna.SpielGUID);
+            EXPECT_TRUE(r.nameRead);
+            EXPECT_EQ(r.name, name);
+            EXPECT_EQ(r.white, !weiss);
+            EXPECT_EQ(pop.betreffe(), QStringList());
+        }
+    }
 }
 
 }  // namespace

@@ -98,15 +98,38 @@ TEST_F(FernEmpfangTest, HostileMovesAreRefusedAndLeaveTheGameAsItWas) {
         EXPECT_FALSE(fern->IchBinAmZug);
         EXPECT_EQ(haupt->PStartMenschBerechnung, -1);
         EXPECT_EQ(fern->AnzahlEmpfangen, erwartet);
-        ASSERT_EQ(static_cast<int>(box.texte.size()), fehlerVorher + 1);
+        ASSERT_GT(static_cast<int>(box.texte.size()), fehlerVorher);
         EXPECT_TRUE(box.texte.last().startsWith("Move mail refused")) << box.texte.last().toStdString();
         EXPECT_TRUE(memo().last().contains("Move mail refused"));
         EXPECT_NE(fern->SpielGUID, 0);  // the game goes on
+        // The opponent is told why, by a message of this game.
+        EXPECT_TRUE(gesendet().back().betreff.startsWith("TVR::Message::GUID=4711::"));
+        EXPECT_EQ(gesendet().back().text, box.texte.last());
     }
-    // The right move still comes through.
-    zugMail("1. e4 e5 2. Nf3 *");
+    // The right move still comes through, even from a movetext that stops early behind it.
+    zugMail("1. e4 e5 2. Nf3 Kxx9 *");
     EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3"}));
     EXPECT_TRUE(fern->IchBinAmZug);
+    EXPECT_EQ(box.texte.last(), "Syntaxfehler Halbzug: 3");
+    // The refused mails were counted and are gone from the server.
+    nichts();
+    EXPECT_TRUE(pop.betreffe().isEmpty()) << pop.betreffe().join('|').toStdString();
+}
+
+TEST_F(FernEmpfangTest, AMoveWithANulByteIsRefusedNeverReplayedCut) {
+    oeffnen();
+    eingeladen(true);
+    const QString mitNul = QStringLiteral("1. e4") + QChar(0) + QStringLiteral(" *");
+    zugMail(mitNul);
+    EXPECT_TRUE(partie().isEmpty());
+    EXPECT_FALSE(fern->IchBinAmZug);
+    EXPECT_EQ(fern->AnzahlEmpfangen, 2);
+    EXPECT_TRUE(box.texte.last().contains("malformed")) << box.texte.last().toStdString();
+    EXPECT_TRUE(gesendet().back().text.contains("malformed"));
+    nichts();
+    EXPECT_TRUE(pop.betreffe().isEmpty());
+    zugMail("1. e4 *");
+    EXPECT_EQ(partie(), QStringList({"e2e4"}));
 }
 
 TEST_F(FernEmpfangTest, AnOpponentsTakeBackOfAPairIsReplayedWithItsBackCount) {

@@ -98,6 +98,8 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         ASSERT_FALSE(fern->abrufLaeuft());
+        // A mail that leaves after the poll is on its way; the test takes its outcome too.
+        ASSERT_TRUE(fern->VersandAbwarten(20000));
         fern->Timer_CheckEingang->stop();
     }
     // The mail arrives in the mailbox; a poll follows.

@@ -2,6 +2,7 @@
 // windows on one side, the mail routines without a window on the other, each with its own POP3
 // mailbox, both sending through one SMTP server that the test delivers from.
 
+#include "engine/thr_analyse.h"
 #include "fern_fixture.h"
 #include "mail/fernpost_probe.h"
 #include "mail/thrempfangemail.h"
@@ -11,6 +12,23 @@
 namespace {
 
 using namespace fern_test;
+
+// An analysis of the main window that does not end on a stop request until the test lets it.
+class FesteAnalyse : public TThrAnalyse {
+public:
+    using TThrAnalyse::TThrAnalyse;
+    static inline std::atomic<bool> freigegeben{false};
+
+protected:
+    void Analysiere(AnalyseErgebnis& ergebnis) override {
+        for (int i = 0; i < 6000 && !freigegeben; ++i) {
+            QThread::msleep(5);
+        }
+        if (!Terminated()) {
+            TThrAnalyse::Analysiere(ergebnis);
+        }
+    }
+};
 
 class FernRundreiseTest : public FernTest {
 protected:
@@ -69,6 +87,8 @@ protected:
         bert.HalbzuegeEmpfang = static_cast<int>(zuege.size()) - 1;
         ASSERT_TRUE(bert.SendeZug(kopf, false, false));
         ASSERT_TRUE(bert.NaechsteMailSenden());
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
         ASSERT_TRUE(bert.Fehlertext.isEmpty()) << bert.Fehlertext.toStdString();
     }
 
@@ -98,6 +118,7 @@ TEST_F(FernRundreiseTest, TwoCopiesPlayAGameByMail) {
     // Bert invites and takes white; his invitation gets the game's identity as it leaves.
     bert.MailEinreihen(invitationKey("Bert", true), QString());
     ASSERT_TRUE(bert.NaechsteMailSenden());
+    ASSERT_TRUE(bert.VersandAbwarten(20000));
     ASSERT_GT(bert.SpielGUID, 0);
     zustellen();
 
@@ -130,13 +151,106 @@ TEST_F(FernRundreiseTest, TwoCopiesPlayAGameByMail) {
     EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3"}));
     EXPECT_EQ(fern->AnzahlEmpfangen, 3);
     EXPECT_EQ(fern->AnzahlGesendet, 2);
+
+    // Anna's copy still runs an analysis that does not end at once when Bert's next move
+    // arrives: the mail waits on the server and comes with the next poll.
+    ziehe("b8c6");
+    nichts();
+    zustellen();
+    bertAbruf();
+    EXPECT_EQ(bertLiest(), QStringList({"e2e4", "e7e5", "g1f3", "b8c6"}));
+    FesteAnalyse::freigegeben = false;
+    haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger, QObject* f) {
+        return new FesteAnalyse(auftrag, empfaenger, f);
+    };
+    haupt->PMenschAmZug = true;
+    haupt->Vorschlag_berechnen(0);
+    haupt->PMenschAmZug = false;
+    ASSERT_TRUE(haupt->analyseLaeuft());
+    bertZieht({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"});
+    zustellen();
+    abrufen();
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3", "b8c6"}));
+    EXPECT_EQ(fern->AnzahlEmpfangen, 3);
+    EXPECT_FALSE(fern->IchBinAmZug);
+    EXPECT_EQ(pop.betreffe().size(), 1);
+    EXPECT_EQ(fern->EditMeldungK->text(), "Der Zug des Gegners wartet, bis die Analyse beendet ist.");
+    FesteAnalyse::freigegeben = true;
+    ASSERT_TRUE(haupt->AnalyseEndeAbwarten(20000));
+    QCoreApplication::processEvents();
+    abrufen();
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"}));
+    EXPECT_EQ(fern->AnzahlEmpfangen, 4);
+    EXPECT_TRUE(fern->IchBinAmZug);
+
     protokollPasstZurHistorie();
     const QJsonObject urteil = spiel_test::schachJsPruefung(partieZuege());
     ASSERT_TRUE(urteil["legal"].toBool());
     stellungWieSchachJs(urteil);
-    // Every mail was taken in and deleted from its mailbox.
-    EXPECT_TRUE(pop.betreffe().isEmpty());
-    EXPECT_TRUE(popBert.betreffe().isEmpty());
+    // Every mail was taken in; the next poll of each side deletes the last move it took.
+    nichts();
+    bertAbruf();
+    EXPECT_TRUE(pop.betreffe().isEmpty()) << pop.betreffe().join('|').toStdString();
+    EXPECT_TRUE(popBert.betreffe().isEmpty()) << popBert.betreffe().join('|').toStdString();
+}
+
+// Bert's copy sends a move that does not continue the game; Anna's copy refuses it for good.
+class FernAblehnungTest : public FernRundreiseTest {
+protected:
+    void SetUp() override {
+        FernRundreiseTest::SetUp();
+        oeffnen();
+        bert.MailEinreihen(invitationKey("Bert", true), QString());
+        ASSERT_TRUE(bert.NaechsteMailSenden());
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
+        ASSERT_TRUE(bert.VersandAbwarten(20000));
+        zustellen();
+        abrufen();
+        ASSERT_TRUE(fern->SpielGestartet);
+        zustellen();
+        bertAbruf();
+        bertZieht({"e2e4"});
+        zustellen();
+        abrufen();
+        ziehe("e7e5");
+        nichts();
+        zustellen();
+        bertAbruf();
+        // Bert's copy lost track and sends another game.
+        bertZieht({"d2d4", "e7e5", "g1f3"});
+        zustellen();
+        abrufen();
+        ASSERT_EQ(partie(), QStringList({"e2e4", "e7e5"}));
+        ASSERT_TRUE(box.texte.last().startsWith("Move mail refused")) << box.texte.last().toStdString();
+        // Bert is told why.
+        zustellen();
+        bertAbruf();
+        ASSERT_EQ(bert.Ergebnisart, MailNachricht);
+        ASSERT_EQ(bert.EmpfangenerText, box.texte.last());
+    }
+};
+
+TEST_F(FernAblehnungTest, ClosingTheRefusingWindowEndsTheGameOnBothSides) {
+    fern->close();
+    fern = nullptr;
+    zustellen();
+    bertAbruf();
+    EXPECT_EQ(bert.Ergebnisart, MailSchluss);
+}
+
+TEST_F(FernAblehnungTest, TheOpponentsClosingMailEndsTheGameOnTheRefusingSide) {
+    ASSERT_TRUE(bert.ErstelleMail(closeKey(), bert.LetztesPGN));
+    ASSERT_TRUE(bert.VersandAbwarten(20000));
+    zustellen();
+    abrufen();
+    EXPECT_EQ(fern->SpielGUID, 0);
+    EXPECT_FALSE(fern->SpielGestartet);
+    EXPECT_TRUE(box.texte.last().endsWith("hat die Verbindung abgebrochen."))
+        << box.texte.last().toStdString();
+    const size_t vorher = gesendet().size();
+    fern->close();
+    fern = nullptr;
+    EXPECT_EQ(gesendet().size(), vorher);  // no game is left to close
 }
 
 }  // namespace

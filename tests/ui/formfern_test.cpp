@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTimer>
 
 #include "fern_fixture.h"
 #include "model/passwort.h"
@@ -184,6 +186,88 @@ TEST_F(FormFernTest, AFailedSendEndsTheGameOnThisSideAndStopsPolling) {
     const size_t vorher = gesendet().size();
     EXPECT_FALSE(fern->ErstelleMail("TVR::Message::", "x"));
     EXPECT_EQ(gesendet().size(), vorher);
+}
+
+// A server that takes the connection and never says a word.
+class StummerServer {
+public:
+    StummerServer() { EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0)); }
+    QString port() const { return QString::number(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+};
+
+// Counts the ticks of a 50 ms timer: window messages are processed while it grows.
+class Taktzaehler {
+public:
+    Taktzaehler() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { ++takte; });
+        timer_.start(50);
+    }
+    int takte = 0;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(FormFernTest, ASendToASilentServerLeavesTheWindowResponsiveAndEndsWithTheFailure) {
+    StummerServer stumm;
+    setMailTimeLimits({2, 3});  // the send gives up after 5 s
+    oeffnen();
+    eingeladen(true);
+    const int gesendetVorher = fern->AnzahlGesendet;
+    fern->EditSMTP_Port->setText(stumm.port());
+    fern->Memo1->setPlainText("hallo");
+    fern->BitBtn_SendeClick();
+    EXPECT_EQ(fern->EditMeldungK->text(), "Mail wartet auf den Versand.");
+
+    // The poll completes and the mail starts to leave; the handler does not wait for it.
+    QElapsedTimer uhr;
+    uhr.start();
+    fern->Timer_CheckEingangTimer();
+    while (fern->abrufLaeuft() && uhr.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_FALSE(fern->abrufLaeuft());
+    ASSERT_TRUE(fern->versandLaeuft());
+    EXPECT_EQ(fern->EditMeldungK->text(), "Mail wird gesendet ...");
+    // No poll starts while the mail leaves.
+    fern->Timer_CheckEingangTimer();
+    EXPECT_FALSE(fern->abrufLaeuft());
+
+    const Taktzaehler zaehler;
+    while (fern->versandLaeuft() && uhr.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_FALSE(fern->versandLaeuft());
+    EXPECT_GT(zaehler.takte, 10);
+    EXPECT_LT(uhr.elapsed(), TFormFernPost::versandFrist() + 5000);
+    EXPECT_EQ(fern->EditMeldungK->text(), "Mail konnte nicht gesendet werden!");
+    EXPECT_TRUE(box.texte.last().startsWith("Mail konnte nicht gesendet werden!\r"));
+    EXPECT_EQ(fern->AnzahlGesendet, gesendetVorher);
+    EXPECT_EQ(fern->SpielGUID, 0);
+    EXPECT_FALSE(fern->BitBtn_Sende->isEnabled());
+}
+
+TEST_F(FormFernTest, QuitWithTheWindowOpenEndsWithinTheSendsLimit) {
+    StummerServer stumm;
+    setMailTimeLimits({2, 3});
+    oeffnen();
+    eingeladen(true);
+    fern->EditSMTP_Port->setText(stumm.port());
+    const Taktzaehler zaehler;
+    QElapsedTimer uhr;
+    uhr.start();
+    haupt->MI_BeendenClick();
+    const qint64 dauer = uhr.elapsed();
+    fern = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(haupt->PFormFern.isNull());
+    EXPECT_LT(dauer, TFormFernPost::versandFrist());
+    EXPECT_GT(zaehler.takte, 10);  // the closing mail did not stop the window messages
+    EXPECT_TRUE(box.texte.last().startsWith("Mail konnte nicht gesendet werden!\r"));
+    EXPECT_FALSE(gv_cfg.MailOk);
 }
 
 TEST_F(FormFernTest, AFailedPollShowsTheErrorAndStopsPollingUntilTheSettingsAreConfirmed) {
