@@ -33,7 +33,8 @@ TEST(CliAnalyse, AnswersAtEveryLevel) {
         "6rk/5Npp/8/8/8/8/8/6K1 b - - 0 1",
     };
     const QRegularExpression form(
-        "^bestmove (none|[a-h][1-8][a-h][1-8]q?)\nscore -?\\d+\ndepth \\d+\nnodes \\d+\nms \\d+\ncpu \\d+\n$");
+        "^bestmove (none|[a-h][1-8][a-h][1-8]q?)\nscore -?\\d+\ndepth \\d+\nnodes \\d+\nms \\d+\ncpu "
+        "\\d+\n$");
     for (const QString& fen : fens) {
         const QStringList legal = legaleZuege(fen);
         for (const char* stufe : {"-1", "1", "2", "3", "4", "5"}) {
