@@ -13,6 +13,7 @@
 #include "model/notation.h"
 #include "model/sanduhr.h"
 #include "model/spielzuege.h"
+#include "model/texte.h"
 #include "records/pgn_nachspielen.h"
 #include "records/pgn_zugtext.h"
 
@@ -263,7 +264,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         return false;
     };
     if (!QFileInfo::exists(pfad)) {
-        fehlerText = PfadKurz(pfad, 30) + QStringLiteral(" nicht gefunden");
+        fehlerText = PfadKurz(pfad, 30) + ' ' + TFrmLgTexte::Text(9607, "nicht gefunden");
         return false;
     }
     try {
@@ -322,7 +323,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         Partiekopf& eintrag = partieliste[n];
         eintrag = partie.Kopf;
         if (partie.KopfFehlerZeile > 0) {
-            fehlerText = PfadKurz(pfad, 20) + QStringLiteral(" Syntaxf.Kopfdaten:") +
+            fehlerText = PfadKurz(pfad, 20) + ' ' + TFrmLgTexte::Text(9603, "Syntaxf.Kopfdaten:") +
                          QString::number(partie.KopfFehlerZeile);
         }
         gv_max_history = -1;
@@ -333,7 +334,7 @@ bool PgnLaden(const QString& pfad, QString& ergebnisText, int n, QString& fehler
         }
         QString ergebnis = eintrag.Ergebnis.text();
         if (!ZuegeNachspielen(partie.Zugtext, !weissAmZug, ergebnisText, ergebnis, epFeld)) {
-            fehlerText = PfadKurz(pfad, 20) + QStringLiteral(" Syntaxf.Halbzug: ") +
+            fehlerText = PfadKurz(pfad, 20) + ' ' + TFrmLgTexte::Text(9602, "Syntaxf.Halbzug:") + ' ' +
                          QString::number(gv_zaehler_history);
             reportPgnMoveSyntax(pfad, gv_zaehler_history);
         }

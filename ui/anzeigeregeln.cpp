@@ -88,7 +88,7 @@ AnzeigeZustand AnzeigeRegeln(const AnzeigeStand& s) {
         }
     };
     if (modus == Fernschach) {
-        z.Panels[0] = QStringLiteral("Fernschach");
+        z.Panels[0] = TFrmLgTexte::Text(9606, "Fernschach");
         leeren(1);
     } else if (modus == MenschGegenUci) {
         z.Panels[0] = "UCI " + QString::number(s.UciZeit);

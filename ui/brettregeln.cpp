@@ -114,7 +114,9 @@ std::vector<FigurBild> FigurenAufBrett(const Stellung& stellung, bool weissUnten
         if (art < 0) {
             continue;
         }
-        bilder.push_back({BildIndex(art, FigurWeiss(figur, weissUnten)), FeldRechteck(feld).topLeft()});
+        const QRect feldRechteck = FeldRechteck(feld);
+        bilder.push_back(
+            {BildIndex(art, FigurWeiss(figur, weissUnten)), feldRechteck.topLeft(), feldRechteck});
     }
     return bilder;
 }
@@ -134,30 +136,41 @@ std::vector<FigurBild> ParkplatzFiguren(const Stellung& stellung, bool weissUnte
         int mindestens;  // parked when the count is below this
         int x;           // white's left; black's is 60 or 56 further right
         int y;
+        int stelle;  // the drawn place: a row of the pieces, or pawn row * 2 + left/right
     };
     static constexpr std::array<Platz, 15> plaetze{{
-        {BildDame, 1, 580, 0},
-        {BildTurm, 2, 580, 53},
-        {BildTurm, 1, 580, 109},
-        {BildPferd, 2, 580, 277},
-        {BildPferd, 1, 580, 333},
-        {BildLaeufer, 2, 580, 165},
-        {BildLaeufer, 1, 580, 221},
-        {BildBauer, 8, 574, 378},
-        {BildBauer, 7, 594, 378},
-        {BildBauer, 6, 574, 423},
-        {BildBauer, 5, 594, 423},
-        {BildBauer, 4, 574, 468},
-        {BildBauer, 3, 594, 468},
-        {BildBauer, 2, 574, 513},
-        {BildBauer, 1, 594, 513},
+        {BildDame, 1, 580, 0, 0},
+        {BildTurm, 2, 580, 53, 1},
+        {BildTurm, 1, 580, 109, 2},
+        {BildPferd, 2, 580, 277, 5},
+        {BildPferd, 1, 580, 333, 6},
+        {BildLaeufer, 2, 580, 165, 3},
+        {BildLaeufer, 1, 580, 221, 4},
+        {BildBauer, 8, 574, 378, 0},
+        {BildBauer, 7, 594, 378, 1},
+        {BildBauer, 6, 574, 423, 2},
+        {BildBauer, 5, 594, 423, 3},
+        {BildBauer, 4, 574, 468, 4},
+        {BildBauer, 3, 594, 468, 5},
+        {BildBauer, 2, 574, 513, 6},
+        {BildBauer, 1, 594, 513, 7},
     }};
+    // The drawn column lies right of the board's outer frame (x 585) and below the chances box
+    // (y 0 to 20): pieces 48 pixels high in rows of 50, pawns 28 wide, two per side in a row.
+    const auto bereich = [](const Platz& platz, int seite) {
+        if (platz.art == BildBauer) {
+            const int x = 590 + 56 * seite + 28 * (platz.stelle % 2);
+            return QRect(x, 380 + 30 * (platz.stelle / 2), 28, 28);
+        }
+        return QRect(592 + 56 * seite, 24 + 50 * platz.stelle, 48, 48);
+    };
     std::vector<FigurBild> bilder;
     for (int seite = 0; seite < 2; ++seite) {
         for (const Platz& platz : plaetze) {
             if (anzahl[seite][platz.art] < platz.mindestens) {
                 const int x = seite == 0 ? platz.x : platz.x + (platz.art == BildBauer ? 56 : 60);
-                bilder.push_back({BildIndex(platz.art, seite == 0), QPoint(x, platz.y)});
+                bilder.push_back(
+                    {BildIndex(platz.art, seite == 0), QPoint(x, platz.y), bereich(platz, seite)});
             }
         }
     }

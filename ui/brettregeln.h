@@ -89,13 +89,16 @@ inline int BildIndex(int art, bool weiss) {
 }
 
 struct FigurBild {
-    int Bild = 0;  // BildIndex
-    QPoint Ort;    // top left corner in the window
+    int Bild = 0;   // BildIndex
+    QPoint Ort;     // top left corner in the window
+    QRect Bereich;  // where the picture is drawn: on a square its 64 x 64, when parked smaller
 };
 // Every piece of the position on its square, in square order.
 std::vector<FigurBild> FigurenAufBrett(const Stellung& stellung, bool weissUnten);
 // The pieces of a full set (queen, 2 rooks, 2 bishops, 2 knights, 8 pawns) that the position
-// lacks, at their parking places, white first; in drawing order.
+// lacks, at their parking places, white first; in drawing order. Ort is the designed place; the
+// pictures are drawn smaller (Bereich) so that none covers another, the frame of the board or
+// the chances box, and all stay inside the window.
 std::vector<FigurBild> ParkplatzFiguren(const Stellung& stellung, bool weissUnten);
 
 // Where the list ends: the index of its first entry whose Nach is 0, or its size.

@@ -1,12 +1,17 @@
 #include "ui/form_pgn_auswahl.h"
 
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "model/declsch.h"
 #include "model/texte.h"
@@ -18,6 +23,13 @@ QString text(int id, const char* deutsch) {
     return TFrmLgTexte::Text(id, QString::fromUtf8(deutsch));
 }
 
+constexpr int Breite = 938;
+constexpr int Hoehe = 495;
+// Columns designed this narrow or narrower widen to their contents.
+constexpr int KurzeSpalte = 60;
+// A cell's padding on both sides together.
+constexpr int Zellrand = 12;
+
 QLabel* klartextLabel(QWidget* eltern) {
     auto* l = new QLabel(eltern);
     l->setTextFormat(Qt::PlainText);
@@ -28,7 +40,7 @@ QLabel* klartextLabel(QWidget* eltern) {
 TForm_PGN_Auswahl::TForm_PGN_Auswahl(const std::vector<Partiekopf>& liste, QWidget* eltern)
     : QDialog(eltern), m_liste(liste) {
     setModal(true);
-    setFixedSize(938, 495);
+    setFixedSize(Breite, Hoehe);
     Lbl_Dateiname = klartextLabel(this);
     StringGrid1 = new QTableWidget(0, PartielistenSpalten, this);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -99,10 +111,45 @@ void TForm_PGN_Auswahl::FormShow() {
             StringGrid1->setItem(r, s, new QTableWidgetItem(zeilen[r][s]));
         }
     }
+    SpaltenAnpassen();
     if (!zeilen.empty()) {
         StringGrid1->setCurrentCell(0, 0);
     }
     CB_WS_unten->setChecked(zeilen.empty() || WeissUntenVorgabe(zeilen[0][5]));
+}
+
+void TForm_PGN_Auswahl::SpaltenAnpassen() {
+    // The short columns (numbers, dates, codes, results) show their contents whole; the long
+    // text columns (names, places, the first moves) grow to at most twice their designed width.
+    // The window widens so that every column stays in view.
+    const QFontMetrics zellen(StringGrid1->font());
+    // The header shows the sections of the selected row in bold.
+    QFont kopfSchrift = StringGrid1->horizontalHeader()->font();
+    kopfSchrift.setBold(true);
+    const QFontMetrics koepfe(kopfSchrift);
+    int summe = 0;
+    for (int s = 0; s < PartielistenSpalten; ++s) {
+        if (StringGrid1->isColumnHidden(s)) {
+            continue;
+        }
+        const int design = StringGrid1->columnWidth(s);
+        int inhalt = 0;
+        if (const QTableWidgetItem* kopf = StringGrid1->horizontalHeaderItem(s)) {
+            inhalt = koepfe.horizontalAdvance(kopf->text()) + Zellrand;
+        }
+        for (int r = 0; r < StringGrid1->rowCount(); ++r) {
+            if (const QTableWidgetItem* zelle = StringGrid1->item(r, s)) {
+                inhalt = std::max(inhalt, zellen.horizontalAdvance(zelle->text()) + Zellrand);
+            }
+        }
+        const int breite = std::max(design, design <= KurzeSpalte ? inhalt : std::min(inhalt, 2 * design));
+        StringGrid1->setColumnWidth(s, breite);
+        summe += breite;
+    }
+    const QMargins rand = layout()->contentsMargins();
+    const int noetig = summe + StringGrid1->verticalScrollBar()->sizeHint().width() +
+                       2 * StringGrid1->frameWidth() + rand.left() + rand.right();
+    setFixedSize(std::max(Breite, noetig), Hoehe);
 }
 
 int TForm_PGN_Auswahl::Ausfuehren() {

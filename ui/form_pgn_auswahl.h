@@ -46,6 +46,7 @@ public:
 private:
     // Accepts the row (-1: the header row).
     void Waehle(int zeile);
+    void SpaltenAnpassen();
 
     const std::vector<Partiekopf>& m_liste;
 };

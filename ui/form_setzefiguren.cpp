@@ -563,9 +563,9 @@ void TForm_SetzeFiguren::FEN_Import(const QString& fen, int pause) {
     const Setzen::Import gelesen =
         Setzen::FenImportieren(fen, gv_mensch_hat_weiss, gv_Stellung, CheckB_MenschAmZug->isChecked());
     if (gelesen.Fehler != 0) {
-        MemoMeldung(
-            QStringLiteral("FEN Import fehlerhaft: Position Zeichen: ") + QString::number(gelesen.Fehler),
-            Fehlerfarbe, 3000);
+        MemoMeldung(TFrmLgTexte::Text(9600, "FEN Import fehlerhaft: Position Zeichen:") + ' ' +
+                        QString::number(gelesen.Fehler),
+                    Fehlerfarbe, 3000);
         return;
     }
     CheckB_MenschAmZug->setChecked(gelesen.UntenAmZug);
@@ -575,7 +575,7 @@ void TForm_SetzeFiguren::FEN_Import(const QString& fen, int pause) {
     Geaendert();
     Aktualisiere();
     const QColor farbe = FormBrett != nullptr ? FormBrett->FarbeMarkierung : DelphiFarbe(0xBBFFBB);
-    MemoMeldung(QString::fromUtf8("FEN-Code übernommen."), farbe, pause);
+    MemoMeldung(TFrmLgTexte::Text(9601, QString::fromUtf8("FEN-Code übernommen.")), farbe, pause);
 }
 
 void TForm_SetzeFiguren::BitBtn_FEN_impClick() {

@@ -1,14 +1,21 @@
 #include "ui/form_wandlung.h"
 
+#include <QFontMetrics>
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 
 #include "model/declsch.h"
+#include "model/texte.h"
 #include "ui/figuren.h"
 
 namespace {
+// Room in the title bar beside the caption: the window menu's icon and the frame.
+constexpr int TitelRand = 64;
+
 QToolButton* knopf(QWidget* eltern, int top) {
     auto* b = new QToolButton(eltern);
     b->setGeometry(24, top, 75, 73);
@@ -20,9 +27,9 @@ QToolButton* knopf(QWidget* eltern, int top) {
 
 TForm_Wandlung::TForm_Wandlung(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle("Bauernwandlung");
-    setFixedSize(124, 330);
     setModal(true);
+    setWindowTitle(TFrmLgTexte::Text(9604, "Bauernwandlung"));
+    setFixedSize(124, 330);
     BB_ws_Dame = knopf(this, 8);
     BB_WS_Turm = knopf(this, 88);
     BB_WS_Laeufer = knopf(this, 168);
@@ -41,6 +48,14 @@ TForm_Wandlung::TForm_Wandlung(QWidget* eltern)
 }
 
 void TForm_Wandlung::FormShow() {
+    // Wide enough for its caption beside the title bar's own parts; the buttons stay centred.
+    setWindowTitle(TFrmLgTexte::Text(9604, "Bauernwandlung"));
+    const int breite = std::max(124, QFontMetrics(font()).horizontalAdvance(windowTitle()) + TitelRand);
+    setFixedSize(breite, 330);
+    for (QToolButton* b : {BB_ws_Dame, BB_WS_Turm, BB_WS_Laeufer, BB_WS_Pferd, BB_sw_Dame, BB_sw_Turm,
+                           BB_sw_Laeufer, BB_sw_Pferd}) {
+        b->move((breite - b->width()) / 2, b->y());
+    }
     const std::pair<QToolButton*, const char*> bilder[] = {
         {BB_ws_Dame, "DameWS"},       {BB_WS_Turm, "TurmWS"},   {BB_WS_Laeufer, "LaeuferWS"},
         {BB_WS_Pferd, "PferdWS"},     {BB_sw_Dame, "DameSW"},   {BB_sw_Turm, "TurmSW"},

@@ -1,5 +1,6 @@
 #include "ui/formbrett.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "model/declsch.h"
 #include "model/meldungsbox.h"
@@ -49,19 +52,29 @@ QPixmap endMarke() {
     return bild;
 }
 
-QLineEdit* anzeige(QWidget* eltern, const QRect& ort) {
+// A small display box; wider than designed where its widest text (a blank and one letter or
+// digit) needs it.
+QLineEdit* anzeige(QWidget* eltern, const QRect& ort, const QString& breitester) {
     auto* feld = new QLineEdit(eltern);
-    feld->setGeometry(ort);
     feld->setReadOnly(true);
     feld->setFocusPolicy(Qt::NoFocus);
     feld->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     feld->setTextMargins(0, 0, 0, 0);
+    feld->setFrame(false);
     feld->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont schrift = feld->font();
     schrift.setBold(true);
     feld->setFont(schrift);
+    // QLineEdit keeps 2 pixels on either side of its text.
+    const int noetig = QFontMetrics(schrift).horizontalAdvance(breitester) + 2 * 2 + 1;
+    feld->setGeometry(ort.x(), ort.y(), std::max(ort.width(), noetig), ort.height());
     return feld;
 }
+
+// The rank digits sit in the middle of their row, clear of the turn stone beside the first and
+// the last row.
+constexpr int ZiffernHoehe = 22;
+constexpr int ZiffernRand = (Brett::Feldgroesse - ZiffernHoehe) / 2;
 
 void setzeFarben(QLineEdit* feld, const QColor& grund, const QColor& schrift) {
     QPalette p = feld->palette();
@@ -97,14 +110,14 @@ TFormBrett::TFormBrett(QWidget* eltern)
         } else if (i < 16) {
             label->setGeometry(Brett::Links + Brett::Feldgroesse * n, 555, Brett::Feldgroesse, 16);
         } else if (i < 24) {
-            label->setGeometry(14, Brett::Oben + Brett::Feldgroesse * n, 16, Brett::Feldgroesse);
+            label->setGeometry(14, Brett::Oben + Brett::Feldgroesse * n + ZiffernRand, 16, ZiffernHoehe);
         } else {
-            label->setGeometry(563, Brett::Oben + Brett::Feldgroesse * n, 16, Brett::Feldgroesse);
+            label->setGeometry(563, Brett::Oben + Brett::Feldgroesse * n + ZiffernRand, 16, ZiffernHoehe);
         }
         Label[i] = label;
     }
-    EditStein = anzeige(this, QRect(560, 31, 19, 21));
-    EditSituation = anzeige(this, QRect(586, 0, 17, 21));
+    EditStein = anzeige(this, QRect(560, 31, 19, 21), QStringLiteral(" W"));
+    EditSituation = anzeige(this, QRect(586, 0, 17, 21), QStringLiteral(" 9"));
     EditSituation->setToolTip("Wie stehen die Chancen des Computers? 1=schlecht, 9=gut");
     EditSituation->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     EditSituation->hide();
@@ -456,8 +469,9 @@ void TFormBrett::paintEvent(QPaintEvent*) {
         maler.drawPixmap(figur.Ort, m_bilder[figur.Bild]);
     }
     if (SetzeFigurFeld < 21) {
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const Brett::FigurBild& figur : m_geparkt) {
-            maler.drawPixmap(figur.Ort, m_bilder[figur.Bild]);
+            maler.drawPixmap(figur.Bereich, m_bilder[figur.Bild]);
         }
     }
     if (IM_MarkStart.Sichtbar) {

@@ -202,6 +202,9 @@ public:
     // Label_TVR 8 pixels left of the computer's clock, the person's clock 6 pixels right of
     // Label_Mensch.
     void KlammernPlatzieren();
+    // The window's smallest size from its texts in the current language and play mode (the
+    // designed sizes are the least); a smaller window grows to it.
+    void GroessenAnpassen();
     void Figurentausch();
     void BrettDrehen();
 

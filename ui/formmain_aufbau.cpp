@@ -74,8 +74,9 @@ void TFormMain::MenuesErzeugen() {
     }
     MI_Language = aktion("Sprache");
 
+    // The caption names F1, which the shortcut table handles; a shortcut of the action would be
+    // named a second time in the menu.
     MI_Hinweise = aktion("Hinweise   F1", &TFormMain::HinweiseZeigen);
-    MI_Hinweise->setShortcut(Qt::Key_F1);
     MI_Anleitung = aktion("Anleitung", &TFormMain::MI_AnleitungClick);
     MI_Homepage = aktion("Homepage", &TFormMain::MI_HomepageClick);
     MI_Info = aktion("Info", &TFormMain::MI_InfoClick);
@@ -182,6 +183,7 @@ void TFormMain::KomponentenErzeugen() {
     setWindowTitle("Schach");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The least sizes; GroessenAnpassen widens them where the texts need it.
     setMinimumSize(341, 453);
     setMaximumWidth(600);
     resize(341, 453);
@@ -238,6 +240,10 @@ void TFormMain::KomponentenErzeugen() {
     ProgrBar_Warte->setTextVisible(false);
     ProgrBar_Warte->setFixedHeight(10);
     ProgrBar_Warte->setRange(0, 1);
+    // The bar keeps its room while hidden, so the protocol's newest line stays in view when it shows.
+    QSizePolicy balken = ProgrBar_Warte->sizePolicy();
+    balken.setRetainSizeWhenHidden(true);
+    ProgrBar_Warte->setSizePolicy(balken);
     ProgrBar_Warte->setValue(0);
 
     EditMeldung = new QLineEdit(" ", mitte);

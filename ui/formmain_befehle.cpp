@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -168,21 +170,22 @@ void TFormMain::MI_ExpFENinAblageClick() {
     ZeigeMeldungsBox(BoxArt::Information, BoxKnoepfe::Ok, text + '\r' + fen);
 }
 
+// The clocks' layout keeps the person's clock 6 pixels right of its label and the computer's
+// label 8 pixels left of its clock; it is applied at once, so the labels line up before the
+// window is painted again.
 void TFormMain::KlammernPlatzieren() {
     Label_TVR->adjustSize();
-    Label_TVR->move(EditZeitComp->x() - 8 - Label_TVR->width(), Label_TVR->y());
     Label_Mensch->adjustSize();
-    EditZeitMensch->move(Label_Mensch->geometry().right() + 1 + 6, EditZeitMensch->y());
+    GroupBox2->layout()->activate();
 }
 
 void TFormMain::MI_MenschMenschClick() {
     if (PspieltGegen != Spielmodus::MenschGegenMensch) {
         PspieltGegen = Spielmodus::MenschGegenMensch;
         MI_MenschMensch->setChecked(true);
-        StatusPanel(0)->setFixedWidth(130);
         Label_TVR->setText(TTools::GrossKlein(TTools::SeiteText(true)));
         Label_Mensch->setText(TTools::GrossKlein(TTools::SeiteText(false)));
-        KlammernPlatzieren();
+        GroessenAnpassen();
         PartiekopfNeu(false);
         KomponentenSetzen(0);
         Meldung(false, true,
@@ -191,10 +194,9 @@ void TFormMain::MI_MenschMenschClick() {
     }
     PspieltGegen = MI_MenschUCI->isChecked() ? Spielmodus::MenschGegenUci : Spielmodus::EigeneEngine;
     MI_MenschMensch->setChecked(false);
-    StatusPanel(0)->setFixedWidth(65);
     Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
     Label_Mensch->setText(gv_cfg.NameMensch);
-    KlammernPlatzieren();
+    GroessenAnpassen();
     const int z = gv_zaehler_history;
     if (z >= 1 && z - 1 < static_cast<int>(gv_history.size())) {
         if (gv_history[z - 1].Unten != 0) {

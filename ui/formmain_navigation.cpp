@@ -142,8 +142,8 @@ void TFormMain::ZugVor_History() {
     vVorschlagText.clear();
     if (fremdePartieAbspielen && !vPartiekopf.NameWeiss.isEmpty() && !vPartiekopf.NameSchwarz.isEmpty()) {
         Meldung(false, false,
-                "Weiß: " + vPartiekopf.NameWeiss.text().left(20) +
-                    "; Schwarz: " + vPartiekopf.NameSchwarz.text());
+                TFrmLgTexte::Text(9500, "Weiß") + ": " + vPartiekopf.NameWeiss.text().left(20) + "; " +
+                    TFrmLgTexte::Text(9501, "Schwarz") + ": " + vPartiekopf.NameSchwarz.text());
     } else {
         EditMeldung->clear();
     }

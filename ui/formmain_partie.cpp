@@ -114,7 +114,7 @@ void TFormMain::Spielladen1Click() {
         return;
     }
     DateiDialogAuftrag auftrag;
-    auftrag.Titel = QStringLiteral("Partie laden");
+    auftrag.Titel = text(1400, "Partie laden");
     auftrag.Filter = QStringLiteral("PAR PGN (*.par *.pgn)");
     auftrag.Vorgabe = Schnellspeicherdatei();
     QString name;

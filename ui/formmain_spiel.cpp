@@ -78,6 +78,8 @@ void TFormMain::MI_StartClick() {
     StellungNeu(true);
     SpielInitialisieren();
     vDateinamePartie.clear();
+    // The caption forgets the file of the previous game.
+    setWindowTitle(TFrmLgTexte::Text(9531, "Tavrel") + " 3.49");
     PsetzeFigurErgebnis = 0;
     PartiekopfNeu(false);
     vPartiekopf.Runde = QString::number(gv_Runde);

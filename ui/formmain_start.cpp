@@ -197,6 +197,7 @@ void TFormMain::FormShow() {
     if (PsetzeFigurErgebnis == 0) {
         move(gv_cfg.Fenster1_X, gv_cfg.Fenster1_Y);
         resize(gv_cfg.Fenster1_Breite, gv_cfg.Fenster1_Hoehe);
+        GroessenAnpassen();
         show();
         MI_Mensch_faengt_anClick();
     } else {

@@ -9,7 +9,9 @@
 #include <QToolButton>
 
 #include "model/konfig.h"
+#include "model/notation.h"
 #include "model/texte.h"
+#include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"
 
@@ -80,7 +82,8 @@ void TFormMain::TexteSetzen() {
                                                {MI_Anleitung, 112},
                                                {MI_Homepage, 9403},
                                                {MI_Info, 113},
-                                               {VariableninAblage1, 150}};
+                                               {VariableninAblage1, 150},
+                                               {Testbetrieb, 9605}};
     for (const auto& [menue, id] : menues) {
         Beschriften(menue, id);
     }
@@ -99,12 +102,14 @@ void TFormMain::TexteSetzen() {
         Hinweis(knopf, id);
     }
 
-    Label_Mensch->setText(gv_cfg.NameMensch);
-    Label_Mensch->adjustSize();
-    EditZeitMensch->move(Label_Mensch->geometry().right() + 1 + 6, EditZeitMensch->y());
-    Label_TVR->setText(produkt);
-    Label_TVR->adjustSize();
-    Label_TVR->move(EditZeitComp->x() - 8 - Label_TVR->width(), Label_TVR->y());
+    if (PspieltGegen == Spielmodus::MenschGegenMensch) {
+        Label_TVR->setText(TTools::GrossKlein(TTools::SeiteText(true)));
+        Label_Mensch->setText(TTools::GrossKlein(TTools::SeiteText(false)));
+    } else {
+        Label_Mensch->setText(gv_cfg.NameMensch);
+        Label_TVR->setText(produkt);
+    }
+    KlammernPlatzieren();
     QString zeiten = GroupBox2->title();
     TFrmLgTexte::HoleText(250, zeiten);
     GroupBox2->setTitle(zeiten);
@@ -122,4 +127,11 @@ void TFormMain::TexteSetzen() {
     MI_UCI->setText(PMI_UCI->text());
     PMI_MenschUCI->setText(gv_cfg.UCI_Name + " " + gegen + " " + gv_cfg.NameMensch);
     MI_MenschUCI->setText(PMI_MenschUCI->text());
+
+    // The level or play mode in the status bar, in the new language.
+    const AnzeigeZustand zustand = AnzeigeRegeln(Anzeigestand(-1));
+    if (zustand.Panels[0]) {
+        StatusPanel(0)->setText(*zustand.Panels[0]);
+    }
+    GroessenAnpassen();
 }

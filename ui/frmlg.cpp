@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,6 +90,10 @@ TFrmLg::TFrmLg(QWidget* eltern)
     aussen->addLayout(name);
     aussen->addLayout(knoepfe);
     aussen->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the caption in the title bar, beside its icon and frame.
+    const QMargins rand = aussen->contentsMargins();
+    Lbl_TVR->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(windowTitle()) + 64 - rand.left() -
+                             rand.right());
 
     connect(BitBtn_English, &QPushButton::clicked, this, &TFrmLg::BitBtn_EnglishClick);
     connect(BitBtn_German, &QPushButton::clicked, this, &TFrmLg::BitBtn_GermanClick);

@@ -111,17 +111,27 @@ TEST(Sprachdatei, FrenchWordsThatOthersRelyOn) {
     EXPECT_EQ(abschnitte["German"][0], "Schachbrett");
 }
 
-TEST(Sprachdatei, KeyNamesOfCaptionsStayInEveryLanguage) {
+TEST(Sprachdatei, CaptionsEndInTheKeyNameOfTheirLanguage) {
     TextAbschnitte abschnitte;
     PruefeSprachdatei(quellDatei(), &abschnitte);
-    const std::vector<std::pair<int, QString>> tasten = {
-        {51, "L"},    {52, "S"},  {56, "Ctrl+C"}, {58, "Alt+F4"}, {71, "F2"}, {72, "Pos1"},
-        {73, "Ende"}, {74, "F3"}, {75, "F"},      {76, "E"},      {111, "F1"}};
-    for (const auto& [id, taste] : tasten) {
-        for (const QString& sprache : QStringList{"German", "English", "French"}) {
-            const QString text = abschnitte[sprache][id];
-            EXPECT_TRUE(text.endsWith("   " + taste) || text.endsWith("  " + taste))
-                << sprache.toStdString() << " " << id << ": " << text.toStdString();
+    const QStringList sprachen{"German", "English", "French"};
+    const std::vector<std::pair<int, QStringList>> tasten = {
+        {51, {"L", "L", "L"}},
+        {52, {"S", "S", "S"}},
+        {56, {"Ctrl+C", "Ctrl+C", "Ctrl+C"}},
+        {58, {"Alt+F4", "Alt+F4", "Alt+F4"}},
+        {71, {"F2", "F2", "F2"}},
+        {72, {"Pos1", "Home", QString::fromUtf8("Début")}},
+        {73, {"Ende", "End", "Fin"}},
+        {74, {"F3", "F3", "F3"}},
+        {75, {"F", "F", "F"}},
+        {76, {"E", "E", "E"}},
+        {111, {"F1", "F1", "F1"}}};
+    for (const auto& [id, namen] : tasten) {
+        for (int i = 0; i < sprachen.size(); ++i) {
+            const QString text = abschnitte[sprachen[i]][id];
+            EXPECT_TRUE(text.endsWith("  " + namen[i]))
+                << sprachen[i].toStdString() << " " << id << ": " << text.toStdString();
         }
     }
 }

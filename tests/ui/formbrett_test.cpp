@@ -99,12 +99,20 @@ protected:
         }
         return {hell, dunkel};
     }
-    // Pixels of a parking place that differ from the window's background.
+    // Pixels of a parking place (named by its designed corner) that differ from the window's
+    // background, counted where its picture is drawn.
     static int geparkt(const QImage& b, QPoint ort) {
+        QRect bereich;
+        for (const Brett::FigurBild& f : Brett::ParkplatzFiguren(stellung("4k3/8/8/8/8/8/8/4K3"), true)) {
+            if (f.Ort == ort) {
+                bereich = f.Bereich;
+            }
+        }
+        EXPECT_FALSE(bereich.isEmpty()) << ort.x() << "," << ort.y();
         const QColor grund = b.pixelColor(690, 580);
         int n = 0;
-        for (int y = ort.y() + 20; y < ort.y() + 48 && y < b.height(); ++y) {
-            for (int x = ort.x() + 8; x < ort.x() + 56 && x < b.width(); ++x) {
+        for (int y = bereich.top(); y <= bereich.bottom() && y < b.height(); ++y) {
+            for (int x = bereich.left(); x <= bereich.right() && x < b.width(); ++x) {
                 n += b.pixelColor(x, y) != grund;
             }
         }

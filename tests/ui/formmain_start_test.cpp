@@ -198,13 +198,13 @@ TEST_F(StartTest, FirstShowingPlacesTheWindowAndStartsTheGameOnce) {
     konfiguriere([](gt_cfg_type& c) {
         c.Fenster1_X = 30;
         c.Fenster1_Y = 40;
-        c.Fenster1_Breite = 400;
+        c.Fenster1_Breite = 580;
         c.Fenster1_Hoehe = 500;
     });
     starte();
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->pos(), QPoint(30, 40));
-    EXPECT_EQ(fenster->size(), QSize(400, 500));
+    EXPECT_EQ(fenster->size(), QSize(580, 500));
     EXPECT_EQ(gv_Runde, 1);
     EXPECT_TRUE(fenster->MI_Mensch_faengt_an->isChecked());
     EXPECT_TRUE(fenster->Timer_ZugAuto->isActive());

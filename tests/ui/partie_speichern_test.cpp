@@ -183,6 +183,10 @@ TEST_F(PartieSpeichernTest, SavedGameReadsBackInChessJsAndLoadsToTheSameGame) {
     }
     EXPECT_EQ(gv_zaehler_history, static_cast<int>(history.size()));
     EXPECT_TRUE(gv_Stellung == stellung);
+
+    // A new game is no longer the file's: the caption forgets its name.
+    haupt->MI_StartClick();
+    EXPECT_EQ(haupt->windowTitle(), "Tavrel 3.49");
 }
 
 TEST_F(PartieSpeichernTest, ThreeQuickSavesMakeOneFileOfThreeGamesChosenFromTheList) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,16 +138,26 @@ TEST_F(AuszugTest, HelpItemsOpenTheirWindows) {
     EXPECT_TRUE(FormInfo->isVisible());
     EXPECT_EQ(FormInfo->L_Version->text(), "3.49");
 
-    EXPECT_EQ(fenster->MI_Hinweise->shortcut(), QKeySequence(Qt::Key_F1));
-    fenster->MI_Hinweise->trigger();
-    TFormHinweise* hinweise = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* h = qobject_cast<TFormHinweise*>(w); h != nullptr && h->isVisible()) {
-            hinweise = h;
+    const auto offeneHinweise = [] {
+        TFormHinweise* hinweise = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* h = qobject_cast<TFormHinweise*>(w); h != nullptr && h->isVisible()) {
+                hinweise = h;
+            }
         }
-    }
+        return hinweise;
+    };
+    fenster->MI_Hinweise->trigger();
+    TFormHinweise* hinweise = offeneHinweise();
     ASSERT_NE(hinweise, nullptr);
     EXPECT_EQ(hinweise->Ressource, "HinweisHTML");
+    hinweise->close();
+    // F1 comes from the shortcut table, not from the item (whose caption names the key).
+    EXPECT_TRUE(fenster->MI_Hinweise->shortcut().isEmpty());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fenster, &f1);
+    hinweise = offeneHinweise();
+    ASSERT_NE(hinweise, nullptr);
     hinweise->close();
 
     fenster->MI_Anleitung->trigger();
