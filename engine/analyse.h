@@ -32,6 +32,8 @@ struct AnalyseSettings {
     int Zufall = 100;           // "Random"
     QString ErsterZugWs = "x";  // "Opening draw"
     bool HtmlWertetab = false;  // "HTML evaluation table"
+    // The bounded search; false: the full-width search, kept as the reference.
+    bool Begrenzt = true;
 
     static AnalyseSettings fromConfig();  // from gv_cfg
 };
@@ -84,6 +86,11 @@ public:
     BewertungsSeite* Seite = nullptr;
     // The source of the evaluation's chance; null: EngineRandom().
     RandomSource* Zufallsquelle = nullptr;
+    // Pins for comparing searches, whose speed would otherwise change the result: above 0, the
+    // deep run's depth (and at level 3 the deep run follows whatever ZeitTiefe5 says); 0: the clock.
+    int FesteTiefe = 0;
+    // The level-3 time-out: -1 by the clock; 0 never; N > 0 as if it came when N moves had started.
+    int FesterZeitabbruch = -1;
     // Milliseconds the last evaluation table took (by the engine's clock), for the bench.
     int64_t ZeitBewertung = 0;
     // The GUI thread shows a failure text in a message box; called from any thread. Unset:

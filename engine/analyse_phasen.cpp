@@ -86,7 +86,7 @@ void TAnalyse::AnaMain2(bool seite) {
     const bool tiefenlauf = Schwierigkeit >= 3 && !Abbruch->load() &&
                             (gv_zaehler_history >= 5 || gv_Figuren_versetzt) && PIdxZuege1 >= 2 &&
                             (Zuege[0].Status & ST_GEWINN) == 0 && Zuege[0].Wert < 18000 &&
-                            !Spielinfo.BuchZug && (Schwierigkeit != 3 || produkt < 25000);
+                            !Spielinfo.BuchZug && (Schwierigkeit != 3 || produkt < 25000 || FesteTiefe > 0);
     if (tiefenlauf) {
         if (PruefeSinnvoll) {
             QString& text = Spielinfo.AusgeschlosseneZuege;
@@ -114,7 +114,7 @@ void TAnalyse::AnaMain2(bool seite) {
                 ++tiefe;
             }
         }
-        Spielinfo.MaxTiefe = tiefe;
+        Spielinfo.MaxTiefe = FesteTiefe > 0 ? FesteTiefe : tiefe;
         Spielinfo.TiefeSuchen = true;
     }
     TraceEintrag("AnaMain2 Ende");

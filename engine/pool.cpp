@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <thread>
 
 #include "engine/analyse.h"
 #include "engine/hashtabelle.h"
+#include "engine/teilbaum.h"
 #include "engine/thr_tiefe.h"
 #include "engine/tiefe.h"
 #include "engine/uhr.h"
@@ -42,6 +44,8 @@ TThrTiefe::TThrTiefe(TAnalyse& a, const WorkerAuftrag& auftrag) : analyse(a) {
         t.KoenigOben = auftrag.KoenigOben;
         t.KoenigUnten = auftrag.KoenigUnten;
         t.Optimiere = auftrag.Optimiere;
+        t.Begrenzt = auftrag.Begrenzt;
+        t.Helfer = auftrag.Helfer;
         t.WeissUnten = auftrag.WeissUnten;
         t.Statistik.Leeren();
         t.HashStatistik.Leeren();
@@ -128,6 +132,22 @@ void TAnalyse::workerFailed(const QString& text) {
 void TAnalyse::Multithreads(bool seite, int tiefe) {
     TraceEintrag(QString("TAnalyse.Multithreads PIdxZuege1=%1").arg(PIdxZuege1));
     std::vector<std::unique_ptr<TThrTiefe>> liste;
+    // Once every root move has its worker, the threads left over help the workers still running.
+    const int grenze = std::clamp(Settings.MultiThread, 1, 30);
+    std::unique_ptr<Teilbaeume> teilbaeume;
+    if (Settings.Begrenzt && grenze > 1) {
+        teilbaeume = std::make_unique<Teilbaeume>();
+    }
+    std::vector<std::thread> helfer;
+    const auto endeHelfer = [&] {
+        if (teilbaeume) {
+            teilbaeume->Beenden();
+        }
+        for (std::thread& h : helfer) {
+            h.join();
+        }
+        helfer.clear();
+    };
     int i = 0;
     try {
         Statistik.Leeren();
@@ -142,7 +162,6 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
         Schnappschuss = false;
         table().Leeren();
         Spielinfo.ThreadsIst = 0;
-        const int grenze = std::clamp(Settings.MultiThread, 1, 30);
         liste.reserve(static_cast<size_t>(grenze));
         const int64_t startMs = EngineClock().Milliseconds();
         uint64_t gesehen = 0;
@@ -154,6 +173,15 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
         int a = 0;
         int live = 0;
         bool bewegt = false;
+        if (FesterZeitabbruch > 0 && ZeitabbruchFaellig(Schwierigkeit, 5001, Spielinfo.ZuegeTimeout,
+                                                        FesterZeitabbruch, PIdxZuege1, PruefeSinnvoll)) {
+            // The moves are started in list order, so the time-out keeps the first ones.
+            PIdxZuege1 = FesterZeitabbruch;
+            Spielinfo.ZuegeTimeout = FesterZeitabbruch;
+            if (ReportTimeout) {
+                ReportTimeout(FesterZeitabbruch);
+            }
+        }
         while ((a < PIdxZuege1 || !liste.empty()) && !stopRequested()) {
             while (live < grenze && a < PIdxZuege1) {
                 WorkerAuftrag auftrag;
@@ -170,12 +198,17 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
                 auftrag.KoenigOben = KoenigOben;
                 auftrag.KoenigUnten = KoenigUnten;
                 auftrag.Optimiere = PruefeSinnvoll;
+                auftrag.Begrenzt = Settings.Begrenzt;
+                auftrag.Helfer = teilbaeume.get();
                 startliste += QString("%1%2W%3;").arg(Zuege[a].Von).arg(Zuege[a].Nach).arg(Zuege[a].Wert);
                 liste.push_back(std::make_unique<TThrTiefe>(*this, auftrag));
                 ++a;
                 ++live;
                 bewegt = true;
                 Spielinfo.ThreadsIst = std::max(Spielinfo.ThreadsIst, live);
+            }
+            while (teilbaeume && a >= PIdxZuege1 && live + static_cast<int>(helfer.size()) < grenze) {
+                helfer.emplace_back([t = teilbaeume.get()] { t->Helfen(); });
             }
             if (i < static_cast<int>(liste.size()) && liste[i]->Fertig()) {
                 liste[i]->Terminate();
@@ -187,7 +220,8 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
             ++i;
             if (i >= static_cast<int>(liste.size())) {
                 i = 0;
-                if (ZeitabbruchFaellig(Schwierigkeit, EngineClock().Milliseconds() - startMs,
+                if (FesterZeitabbruch < 0 &&
+                    ZeitabbruchFaellig(Schwierigkeit, EngineClock().Milliseconds() - startMs,
                                        Spielinfo.ZuegeTimeout, a, PIdxZuege1, PruefeSinnvoll)) {
                     PIdxZuege1 = a;
                     Spielinfo.ZuegeTimeout = a;
@@ -210,6 +244,7 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
             w->Terminate();
         }
         liste.clear();
+        endeHelfer();
         TraceEintrag("TAnalyse.Multithreads " + startliste);
     } catch (const std::exception& e) {
         const QString text = QString("TAnalyse.Multithreads\r%1; %2; %3")
@@ -220,6 +255,7 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
             w->Terminate();
         }
         liste.clear();
+        endeHelfer();
         fail(text);
         return;
     }

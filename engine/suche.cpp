@@ -1,26 +1,42 @@
-// The node search: fixed depth, full width, negamax without pruning. The last ply, and plies cut
-// by the optimise rule, look at captures only and value them by the static exchange.
+// The node search: fixed depth, negamax. The last ply, and plies cut by the optimise rule, look at
+// captures only and value them by the static exchange. The full-width search values every move
+// exactly; the bounded search (Begrenzt) gives from ply 5 on each child only the window its parent
+// needs, so that every value its parent reads, and every root move's result, stays the same.
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "engine/hashtabelle.h"
 #include "engine/suchregeln.h"
+#include "engine/teilbaum.h"
 #include "engine/tiefe.h"
 #include "model/bewertungsgewichte.h"
 #include "model/spielzuege.h"
 
+using search_rules::Bound;
 using search_rules::ChildKind;
+using search_rules::Window;
+
+TTiefe::TTiefe() = default;
+TTiefe::~TTiefe() = default;
 
 void TTiefe::Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                    int epFeld, int vorzugIndex) {
     rebuildOccupancy();
-    searchNode(seite, ply, druck, sinnlos, wert, patt, illegal, epFeld, vorzugIndex);
+    Bound grenze = Bound::Exact;
+    searchNode(seite, ply, druck, sinnlos, wert, patt, illegal, epFeld, vorzugIndex, Window{}, grenze);
+}
+
+void TTiefe::SucheImFenster(bool seite, int ply, Window fenster, int& druck, bool& sinnlos, int& wert,
+                            bool& patt, bool& illegal, Bound& grenze, int epFeld, int vorzugIndex) {
+    rebuildOccupancy();
+    searchNode(seite, ply, druck, sinnlos, wert, patt, illegal, epFeld, vorzugIndex, fenster, grenze);
 }
 
 void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
-                        int epFeld, int vorzugIndex) {
+                        int epFeld, int vorzugIndex, Window fenster, Bound& grenze) {
     const int p = ply + 1;
     if (ply == 0 && (MaxTiefe < 1 || MaxTiefe > MaxHalbzuege)) {
         throw std::out_of_range("TTiefe.Suche: depth " + std::to_string(MaxTiefe));
@@ -29,15 +45,24 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
         throw std::out_of_range("TTiefe.Suche: ply " + std::to_string(p));
     }
 
-    // Every output of this node starts clear, so nothing of a sibling's search survives.
+    // Every output of this node starts clear, so nothing of a sibling's search survives; so does
+    // the line below it, which is then only what this node's own search writes.
     druck = 0;
     sinnlos = false;
     patt = false;
     illegal = false;
-    Zeile[p] = SuchZeilenEintrag{};
+    grenze = Bound::Exact;
+    const int zeilenEnde = MaxTiefe > p ? MaxTiefe : p;
+    std::fill(Zeile.Eintrag.begin() + (p - 1), Zeile.Eintrag.begin() + zeilenEnde, SuchZeilenEintrag{});
 
     HalbzugEintrag& halbzug = Halbzuege[p];
     const bool nurSchlagen = halbzug.NurSchlagen;
+    const bool sinnlosTest = Optimiere && p >= 4;
+    if (p >= 4) {
+        const int schwelle =
+            sinnlosTest ? search_rules::senselessThreshold(Halbzuege[p - 2].Wert, Halbzuege[p - 1].Wert) : 0;
+        fenster = search_rules::nodeWindow(fenster, sinnlosTest, schwelle);
+    }
     bool tabelle =
         HashAktiv && Tabelle != nullptr && !nurSchlagen && search_rules::tableDistance(ply, MaxTiefe);
 
@@ -66,6 +91,12 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
     bool keinAusweg = false;
     generateMoves(seite, p, vorzugIndex, epFeld, !nurSchlagen, koenigSchlagbar, keinAusweg);
     const int ende = AnzahlZuege;
+    // The pawn shields of this position. The exchange evaluation of a captures-only node reads the
+    // shields the last full generation left; every child starts from this node's own, so that its
+    // value does not depend on which position was generated last (a sibling's subtree, the threat
+    // test) and a search that visits fewer nodes values it the same.
+    const std::array<int, 7> schildOben = SchildOben;
+    const std::array<int, 7> schildUnten = SchildUnten;
 
     int best;
     if (nurSchlagen) {
@@ -91,11 +122,39 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
         const bool anWurzel = p == 1;
         const bool taktischePly = p <= 2;
         const bool druckPly = Taktik && (p == 2 || p == 3);
+        // Below ply 4 every move needs its exact value (the pressure levels count them).
+        const bool kinderBegrenzt = Begrenzt && p >= 4;
         int gute = 0;
         int bewertete = 0;
         int besterSchlechter = -9000;
         int schleifenEnde = ende;
-        const int zeilenEnde = MaxTiefe > p ? MaxTiefe : p;
+        bool abgeschnitten = false;   // a move reached beta: the loop ended early
+        bool obereSchranken = false;  // some move is only known to be at most a value
+        // Below an open window the nodes after this node's moves need nothing of each other: idle
+        // threads may search them ahead.
+        std::unique_ptr<Teilaufgabe[]> aufgaben;
+        if (Helfer != nullptr && !nurSchlagen && ((p == 2 && MaxTiefe >= 6) || (p == 3 && MaxTiefe >= 7)) &&
+            ende - erste >= 2) {
+            aufgaben = teileAuf(p, seite, erste, ende, bedroht, schildOben, schildUnten);
+        }
+        // Takes back the tasks nobody took and waits for those that helpers took, however the node
+        // ends.
+        struct Abschluss {
+            Teilbaeume* helfer;
+            const Teilaufgabe* aufgaben;
+            int anzahl;
+            ~Abschluss() {
+                if (aufgaben == nullptr) {
+                    return;
+                }
+                helfer->Zurueckziehen(aufgaben, anzahl);
+                for (int k = 0; k < anzahl; ++k) {
+                    if (aufgaben[k].Zustand.load(std::memory_order_acquire) == 1) {
+                        helfer->Warten(aufgaben[k]);
+                    }
+                }
+            }
+        } abschluss{Helfer, aufgaben.get(), ende - erste};
         // The best line below this node so far; one buffer per ply, so nothing is cleared per node.
         std::array<SuchZeilenEintrag, MaxHalbzuege>& gesichert = gesicherteZeilen[p];
 
@@ -126,6 +185,8 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             const int von = zug.Von;
             const int nach = zug.Nach;
             const int geschlagen = Stellung[nach];
+            SchildOben = schildOben;
+            SchildUnten = schildUnten;
             ZugAusfuehren(i);
             const int kindEp = (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
 
@@ -140,6 +201,9 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             int antwort = 0;
             bool kindPatt = false;
             bool kindIllegal = false;
+            Bound kindGrenze = Bound::Exact;
+            // A move whose score is only bounded: that bound stands for its score.
+            int schranke = 0;
             if (nurSchlagen) {
                 if (zug.Wert - 1 > best) {
                     antwort = exchangeGain(nach, occupied());
@@ -151,12 +215,66 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             } else {
                 const ChildKind art =
                     search_rules::childKind(p, MaxTiefe, Optimiere, halbzug.Wert, Halbzuege[p - 1].Wert);
-                Halbzuege[p + 1].NurSchlagen = art != ChildKind::Full;
                 if (art == ChildKind::CapturesCut) {
                     ++Statistik[p][SZ_ABBRUCH];
                 }
+                Window kindFenster{};
+                if (aufgaben) {
+                    Teilaufgabe& a = aufgaben[i - erste];
+                    if (Teilbaeume::Nehmen(a)) {
+                        if (!eigeneHilfe) {
+                            eigeneHilfe = std::make_unique<TTiefe>();
+                        }
+                        Teilbaeume::Suchen(a, *eigeneHilfe);
+                        a.Zustand.store(2, std::memory_order_release);
+                    } else if (a.Zustand.load(std::memory_order_acquire) != 2) {
+                        Helfer->Warten(a);
+                    }
+                    if (!a.Fehler.empty()) {
+                        throw std::runtime_error(a.Fehler);
+                    }
+                    zugDruck = a.Druck;
+                    antwort = a.Wert;
+                    kindPatt = a.Patt;
+                    kindIllegal = a.Illegal;
+                    for (int k = p + 1; k <= zeilenEnde; ++k) {
+                        Zeile[k] = a.Zeile[k];
+                    }
+                    Statistik.Addiere(a.Statistik);
+                    HashStatistik.Addiere(a.HashStatistik);
+                }
+                if (kinderBegrenzt) {
+                    kindFenster = search_rules::childWindow(zug.Wert, fenster, best);
+                }
                 bool kindSinnlos = false;
-                searchNode(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i);
+                for (; !aufgaben;) {
+                    Halbzuege[p + 1].NurSchlagen = art != ChildKind::Full;
+                    searchNode(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i,
+                               kindFenster, kindGrenze);
+                    if (kindGrenze == Bound::Exact || kindIllegal || kindPatt) {
+                        kindGrenze = Bound::Exact;  // illegal and stalemate values are exact
+                        break;
+                    }
+                    const search_rules::ScoreRange antworten = search_rules::replyRange(antwort, kindGrenze);
+                    const search_rules::ScoreRange werte =
+                        search_rules::scoreRange(zug.Wert, antworten.lo, antworten.hi);
+                    if (werte.hi <= std::max(fenster.alpha, best)) {
+                        kindGrenze = Bound::Upper;
+                        schranke = werte.hi;
+                        break;
+                    }
+                    if (werte.lo >= fenster.beta) {
+                        kindGrenze = Bound::Lower;
+                        schranke = werte.lo;
+                        break;
+                    }
+                    // The bound decides nothing here: search the child again with an open window.
+                    AnzahlZuege = ende;
+                    kindFenster = Window{};
+                }
+                if (aufgaben) {
+                    kindSinnlos = aufgaben[i - erste].Sinnlos;
+                }
                 if (kindSinnlos) {
                     Zeile[p].Marken |= MK_SINNLOS;
                     // Keep only the captures and checks that follow this move.
@@ -176,7 +294,10 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
 
             // Scoring, for the side that made the move.
             bool gezaehlt = false;
-            if (kindIllegal) {
+            if (kindGrenze != Bound::Exact) {
+                zug.Wert = static_cast<int16_t>(schranke);
+                obereSchranken = obereSchranken || kindGrenze == Bound::Upper;
+            } else if (kindIllegal) {
                 ++Statistik[p][SZ_ILLEGAL];
                 zug.Status |= ST_MATT;
                 zug.Wert = static_cast<int16_t>(WERT_MATT);
@@ -241,6 +362,10 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
                     gesichert[k - 1] = Zeile[k];
                 }
             }
+            if (best >= fenster.beta) {
+                abgeschnitten = true;  // the parent needs nothing more of this node
+                break;
+            }
         }
 
         if (Zeile[p].Nach > 0) {
@@ -265,15 +390,61 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
         if (druckPly && search_rules::goodShare(gute, bewertete) < 20) {
             druck = search_rules::replyPressure(besterSchlechter);
         }
+        // Every move below alpha is known only as a bound; a move at or above beta ended the loop.
+        if (abgeschnitten) {
+            grenze = Bound::Lower;
+        } else if (best <= fenster.alpha && obereSchranken) {
+            grenze = Bound::Upper;
+        }
     }
 
     halbzug.Wert = 0;
     halbzug.NurSchlagen = false;
     wert = best;
 
-    if (tabelle) {
+    if (tabelle && grenze == Bound::Exact) {
         hashSpeichern(schluessel, ply, patt ? WERT_PATT_TABELLE : best);
     }
+}
+
+std::unique_ptr<Teilaufgabe[]> TTiefe::teileAuf(int p, bool seite, int erste, int ende, bool bedroht,
+                                                const std::array<int, 7>& schildOben,
+                                                const std::array<int, 7>& schildUnten) {
+    const int anzahl = std::max(ende - erste, 0);
+    auto aufgaben = std::make_unique<Teilaufgabe[]>(static_cast<size_t>(anzahl));
+    for (int k = 0; k < anzahl; ++k) {
+        // What the move loop has at this move when it searches the node after it.
+        const int i = erste + k;
+        ZugEintrag zug = Zuege[i];
+        if (p <= 2 && zug.Wert >= 600) {
+            zug.Wert = search_rules::captureBonus(zug.Wert);
+        }
+        Teilaufgabe& a = aufgaben[k];
+        a.Besitzer = this;
+        a.Ply = p;
+        a.Seite = !seite;
+        a.Vorzug = zug;
+        const int geschlagen = Stellung[zug.Nach];
+        ZugAusfuehren(i);
+        a.EPFeld =
+            (std::abs(Stellung[zug.Nach]) == BAUER && std::abs(zug.Nach - zug.Von) == 20) ? zug.Nach : 0;
+        a.Stellung = Stellung;
+        a.KoenigOben = KoenigOben;
+        a.KoenigUnten = KoenigUnten;
+        ZugZuruecknehmen(i, geschlagen);
+        a.SchildOben = schildOben;
+        a.SchildUnten = schildUnten;
+        std::copy(Halbzuege.begin(), Halbzuege.begin() + p, a.Halbzuege.begin());
+        HalbzugEintrag& h = a.Halbzuege[p];
+        h.Von = zug.Von;
+        h.Nach = zug.Nach;
+        h.Wert = zug.Wert + ((zug.Status & ST_SCHACH) != 0 ? 2 : 0) + (bedroht ? 4 : 0);
+        h.NurSchlagen = false;
+        a.Halbzuege[p + 1].NurSchlagen =
+            search_rules::childKind(p, MaxTiefe, Optimiere, h.Wert, Halbzuege[p - 1].Wert) != ChildKind::Full;
+    }
+    Helfer->Anbieten(aufgaben.get(), anzahl);
+    return aufgaben;
 }
 
 void TTiefe::SucheStart(bool seite, int tiefe, bool& patt, bool& illegal, int epFeld) {

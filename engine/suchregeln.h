@@ -1,6 +1,8 @@
 #pragma once
 // The small decision rules of the node search, kept apart so their boundaries can be tested.
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +42,101 @@ inline ChildKind childKind(int p, int maxTiefe, bool optimiere, int halbzugP, in
 // The line through plies p - 2 .. p lost the side that moved at p - 2 more than two pawns.
 inline bool senselessLine(bool optimiere, int p, int halbzugVorVorher, int best, int halbzugVorher) {
     return optimiere && p >= 4 && halbzugVorVorher + best - halbzugVorher < -1200;
+}
+
+// The node value below which the senseless-line test fires: senselessLine holds exactly when
+// best < senselessThreshold(...).
+inline int senselessThreshold(int halbzugVorVorher, int halbzugVorher) {
+    return -1200 - halbzugVorVorher + halbzugVorher;
+}
+
+// The bounded search. A node below ply 4 is searched with an open window; from there on a
+// child is searched only as far as its parent needs: within (alpha, beta) exactly, outside it
+// only as a bound. Values beyond +-15000 are kept out of windows (the scoring of mate values
+// does not follow gain minus reply), so any bound beyond them becomes infinite.
+constexpr int WindowInfinity = 1000000;
+constexpr int WindowLimit = 15000;
+
+struct Window {
+    int alpha = -WindowInfinity;
+    int beta = WindowInfinity;
+    bool operator==(const Window&) const = default;
+};
+
+// What a node's value says about its true value.
+enum class Bound : uint8_t {
+    Exact,
+    Upper,  // the true value is at most this
+    Lower,  // the true value is at least this
+};
+
+// The window a bounded node at ply 4 or deeper searches with: the caller's window kept within
+// +-15000 or infinite, and widened so that it holds the senseless threshold t between its
+// bounds (alpha < t <= beta): then a value outside the window still decides the test.
+inline Window nodeWindow(Window w, bool senselessTest, int t) {
+    w.alpha = std::min(w.alpha, WindowLimit);
+    w.beta = std::max(w.beta, -WindowLimit);
+    if (senselessTest) {
+        w.alpha = std::min(w.alpha, t - 1);
+        w.beta = std::max(w.beta, t);
+    }
+    if (w.alpha < -WindowLimit) {
+        w.alpha = -WindowInfinity;
+    }
+    if (w.beta > WindowLimit) {
+        w.beta = WindowInfinity;
+    }
+    return w;
+}
+
+// The window of a child after a move with this gain, when the parent needs its own value only
+// within (alpha, beta) and already holds best.
+inline Window childWindow(int gain, Window w, int best) {
+    return Window{gain - w.beta, gain - std::max(w.alpha, best)};
+}
+
+// The range of the scores a move with this gain can have when the reply (the child's value) lies
+// in [lo, hi], at a ply without tactical terms, for a legal move that does not stalemate. The
+// score is gain - reply in 16 bits, but -(reply + 1) for a reply of -18000 or below (a mate one
+// move further) and -reply for one of 18000 or above; each piece falls with the reply.
+struct ScoreRange {
+    int lo = 0;
+    int hi = 0;
+};
+inline ScoreRange scoreRange(int gain, int lo, int hi) {
+    ScoreRange r{INT_MAX, INT_MIN};
+    const auto take = [&r](int a, int b) {
+        r.lo = std::min(r.lo, a);
+        r.hi = std::max(r.hi, b);
+    };
+    if (lo <= -WERT_MATTGRENZE) {
+        take(-(std::min(hi, -WERT_MATTGRENZE) + 1), -(lo + 1));
+    }
+    const int a = std::max(lo, -WERT_MATTGRENZE + 1);
+    const int b = std::min(hi, WERT_MATTGRENZE - 1);
+    if (a <= b) {
+        if (gain - b < INT16_MIN || gain - a > INT16_MAX) {
+            return ScoreRange{INT16_MIN, INT16_MAX};  // 16-bit wrap: nothing is known
+        }
+        take(gain - b, gain - a);
+    }
+    if (hi >= WERT_MATTGRENZE) {
+        take(-hi, -std::max(lo, WERT_MATTGRENZE));
+    }
+    return r;
+}
+
+// The replies a child's value and bound allow.
+inline ScoreRange replyRange(int wert, Bound bound) {
+    switch (bound) {
+        case Bound::Upper:
+            return ScoreRange{INT16_MIN, wert};
+        case Bound::Lower:
+            return ScoreRange{wert, INT16_MAX};
+        case Bound::Exact:
+            break;
+    }
+    return ScoreRange{wert, wert};
 }
 
 // The value of a move that stalemates the opponent, for the side that made it.

@@ -8,6 +8,7 @@
 #include "model/declsch.h"
 
 class TAnalyse;
+class Teilbaeume;
 class TTiefe;
 
 // What a worker searches.
@@ -25,6 +26,8 @@ struct WorkerAuftrag {
     int KoenigOben = 0;
     int KoenigUnten = 0;
     bool Optimiere = true;
+    bool Begrenzt = true;          // the bounded search
+    Teilbaeume* Helfer = nullptr;  // idle threads that may share the subtree
 };
 
 class TThrTiefe {

@@ -5,12 +5,16 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
+#include "engine/suchregeln.h"
 #include "engine/suchtypen.h"
 #include "model/tiefe_brett.h"
 
 class HashTabelle;
+class Teilbaeume;
 struct HashEintrag;
+struct Teilaufgabe;
 
 class TTiefe : public TTiefeBrett {
 public:
@@ -20,6 +24,9 @@ public:
     int SuchZugIndex = 0;    // index of that root move in the analysis's list
     bool Optimiere = false;  // the optimise rule and the senseless-line cut
     bool HashAktiv = false;  // the transposition table is consulted
+    // The bounded search: from ply 5 on a child is searched only as far as its parent needs;
+    // every root move's result stays that of the full-width search.
+    bool Begrenzt = false;
     Spielstatistik Statistik{};
     SuchZeile Zeile{};
     // The stop flag polled before every move; written by another thread.
@@ -34,8 +41,11 @@ public:
     HashTabelle* Tabelle = nullptr;
     // This search's table lookups and hits; the pool folds them into its statistics.
     HashZaehler HashStatistik{};
+    // Where a worker offers the nodes after its replies to idle threads; null: it searches alone.
+    Teilbaeume* Helfer = nullptr;
 
-    TTiefe() = default;
+    TTiefe();
+    ~TTiefe();
     TTiefe(const TTiefe&) = delete;
     TTiefe& operator=(const TTiefe&) = delete;
 
@@ -46,6 +56,12 @@ public:
     // Throws std::out_of_range for a MaxTiefe outside 1 .. 20.
     void Suche(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
                int epFeld, int vorzugIndex);
+
+    // Suche within a window, as the bounded search searches a node from ply 4 on: within it wert is
+    // exact, outside it grenze may say it is only a bound; the flags are always exact.
+    void SucheImFenster(bool seite, int ply, search_rules::Window fenster, int& druck, bool& sinnlos,
+                        int& wert, bool& patt, bool& illegal, search_rules::Bound& grenze, int epFeld,
+                        int vorzugIndex);
 
     // Whole search of a position that is not a worker's: all root moves, optimise on, table
     // off, own stop flag, kings found on the board. Afterwards Zuege holds the root moves with
@@ -73,9 +89,18 @@ private:
     int groessteGefahr(int ersterIndex, int nach, int geschlagen, int kleinsteGefahr) const;
 
     // Suche and PruefeBedrohung on the kept occupancy.
+    // The node is searched within fenster; grenze says whether wert is its exact value or a bound.
     void searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wert, bool& patt, bool& illegal,
-                    int epFeld, int vorzugIndex);
+                    int epFeld, int vorzugIndex, search_rules::Window fenster, search_rules::Bound& grenze);
     int threatTest(bool seite, int ersterIndex, int vorzugIndex);
+
+    // The engine on which this worker searches the tasks it takes itself; made when first needed.
+    std::unique_ptr<TTiefe> eigeneHilfe;
+    // The nodes after the moves erste to ende of a node at ply p (2 or 3), as tasks offered to the
+    // helpers.
+    std::unique_ptr<Teilaufgabe[]> teileAuf(int p, bool seite, int erste, int ende, bool bedroht,
+                                            const std::array<int, 7>& schildOben,
+                                            const std::array<int, 7>& schildUnten);
 
     int hashNachschlagen(HashEintrag& schluessel, int distanz);
     void hashSpeichern(HashEintrag& schluessel, int distanz, int wert);

@@ -47,6 +47,8 @@ test)
         build/tsan/tests/tests_mail --gtest_filter='AbrufThread.*:MailRundreise.*'
     cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON
     cmake --build build/test -j "$jobs"
+    # Also for the program started as a child by the process tests (see tests/support/test_main.cpp).
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
     # CTest last, so its summary closes the output.
     (cd build/test && ctest --output-on-failure -j "$jobs" --timeout 900)
     ;;

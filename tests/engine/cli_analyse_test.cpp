@@ -33,7 +33,8 @@ TEST(CliAnalyse, AnswersAtEveryLevel) {
         "6rk/5Npp/8/8/8/8/8/6K1 b - - 0 1",
     };
     const QRegularExpression form(
-        "^bestmove (none|[a-h][1-8][a-h][1-8]q?)\nscore -?\\d+\ndepth \\d+\nnodes \\d+\nms \\d+\n$");
+        "^bestmove (none|[a-h][1-8][a-h][1-8]q?)\nscore -?\\d+\ndepth \\d+\nnodes \\d+\nms \\d+\ncpu "
+        "\\d+\n$");
     for (const QString& fen : fens) {
         const QStringList legal = legaleZuege(fen);
         for (const char* stufe : {"-1", "1", "2", "3", "4", "5"}) {
@@ -84,9 +85,10 @@ TEST(CliBench, SignatureIsTheSameForAnyThreadCountWithoutTheTable) {
         const Lauf l = laufen({"bench", "--depth", "3", "--threads", threads, "--hash", "off"});
         ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
         const QStringList zeilen = l.aus.trimmed().split('\n');
-        ASSERT_EQ(zeilen.size(), 14);
+        ASSERT_EQ(zeilen.size(), 15);
         EXPECT_TRUE(zeilen.last().startsWith("total nodes "));
-        const QString s = zeilen[zeilen.size() - 2];
+        EXPECT_TRUE(zeilen[zeilen.size() - 2].startsWith("values "));
+        const QString s = zeilen[zeilen.size() - 3];
         EXPECT_TRUE(s.startsWith("signature "));
         if (signatur.isEmpty()) {
             signatur = s;

@@ -124,6 +124,18 @@ inline Result workerSearch(TTiefe& t, const Position& p, const WorkerSettings& w
     return r;
 }
 
+// Two move records carry the same search result: squares, value, status and terms.
+inline void expectSameResult(const ZugEintrag& x, const ZugEintrag& y) {
+    EXPECT_EQ(x.Von, y.Von);
+    EXPECT_EQ(x.Nach, y.Nach);
+    EXPECT_EQ(x.Wert, y.Wert);
+    EXPECT_EQ(x.Status, y.Status);
+    EXPECT_EQ(x.Drohe, y.Drohe);
+    EXPECT_EQ(x.Drohe2, y.Drohe2);
+    EXPECT_EQ(x.Sturm1, y.Sturm1);
+    EXPECT_EQ(x.Sturm2, y.Sturm2);
+}
+
 // Index of the root move von -> nach, -1 when it is not in the list.
 inline int findMove(const TTiefe& t, int von, int nach) {
     for (int i = 0; i < t.AnzahlZuege; ++i) {

@@ -58,16 +58,7 @@ void erwarteGleich(const TAnalyse& a, const TAnalyse& b) {
     ASSERT_EQ(a.PIdxZuege1, b.PIdxZuege1);
     for (int i = 0; i < a.PIdxZuege1; ++i) {
         SCOPED_TRACE(i);
-        const ZugEintrag& x = a.Zuege[i];
-        const ZugEintrag& y = b.Zuege[i];
-        EXPECT_EQ(x.Von, y.Von);
-        EXPECT_EQ(x.Nach, y.Nach);
-        EXPECT_EQ(x.Wert, y.Wert);
-        EXPECT_EQ(x.Status, y.Status);
-        EXPECT_EQ(x.Drohe, y.Drohe);
-        EXPECT_EQ(x.Drohe2, y.Drohe2);
-        EXPECT_EQ(x.Sturm1, y.Sturm1);
-        EXPECT_EQ(x.Sturm2, y.Sturm2);
+        expectSameResult(a.Zuege[i], b.Zuege[i]);
     }
     EXPECT_TRUE(a.Statistik == b.Statistik);
     EXPECT_TRUE(a.Zeilen == b.Zeilen);
@@ -185,6 +176,25 @@ TEST(Pool, AStopKeepsWhatWasMergedBeforeIt) {
         EXPECT_EQ(a->Zuege[i].Status, vorher[i].Status);
     }
     EXPECT_EQ(a->PIdxZuege1, 20);
+}
+
+// From depth 6 on the threads left over take the nodes after a running worker's replies (and from
+// depth 7 on after their answers): every result, line and counter is that of one thread.
+TEST(Pool, SharedSubtreesGiveTheResultOfOneThread) {
+    CastlingGuard guard;
+    gv_MaterialUnten = 10800;
+    gv_MaterialOben = 10800;
+    for (const char* fen :
+         {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"}) {
+        SCOPED_TRACE(fen);
+        const Position p = fromFen(fen);
+        auto eins = bereit(p, 4, 1, false);
+        eins->Multithreads(p.obenAmZug, 7);
+        auto sechs = bereit(p, 4, 6, false);
+        sechs->Multithreads(p.obenAmZug, 7);
+        erwarteGleich(*eins, *sechs);
+        EXPECT_FALSE(sechs->Failed());
+    }
 }
 
 TEST(Pool, HashOffGivesTheSameResultForOneAndSixThreads) {

@@ -267,8 +267,8 @@ TEST(Suche, NodeClearsItsOutputsAndItsLineEntryOnEveryPath) {
         EXPECT_EQ(t->Zeile[4], (SuchZeilenEintrag{0, 0, 0, MK_ZEILENENDE, 0, 0}));
     }
     {
-        // A full node that tries no move (stopped) writes back no line: its entry is cleared and
-        // the entries below it stay as they were.
+        // A full node that tries no move (stopped) writes back no line: its entry and the entries
+        // below it are cleared (no other line's entries stay there), those above stay as they were.
         const Position p = fromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
         auto t = engineFor(p);
         std::atomic<bool> stop{true};
@@ -284,8 +284,10 @@ TEST(Suche, NodeClearsItsOutputsAndItsLineEntryOnEveryPath) {
         EXPECT_FALSE(sinnlos);
         EXPECT_FALSE(patt);
         EXPECT_FALSE(illegal);
-        EXPECT_EQ(t->Zeile[3], SuchZeilenEintrag{});
-        for (int ply : {1, 2, 4, 5, 6}) {
+        for (int ply : {3, 4, 5, 6}) {
+            EXPECT_EQ(t->Zeile[ply], SuchZeilenEintrag{}) << ply;
+        }
+        for (int ply : {1, 2}) {
             EXPECT_EQ(t->Zeile[ply], alt) << ply;
         }
     }

@@ -1,19 +1,23 @@
 // analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] [--random R] [--seed S]
-//         [--terms] [--html DIR]
+//         [--terms] [--html DIR] [--search full|bounded] [--deep-depth D] [--timeout off|N]
 // Sets up the game as a new game does, plays the moves, analyses for the side to move and
-// prints bestmove, score, depth, nodes and ms, one a line; after a book move also "eco" and the
-// code of the line it continues. --terms first prints the evaluation table: one line per move
-// and one for the baseline, with the terms that are not 0. --html writes the HTML pages into
-// DIR as the program writes them into its data folder.
+// prints bestmove, score, depth, nodes, ms and cpu (milliseconds of processor time), one a line;
+// after a book move also "eco" and the code of the line it continues. --deep-depth and --timeout
+// pin what the clock decides: the deep run's depth (and at level 3 that it follows), and the
+// level-3 time-out (never, or as if it came when N moves had started). --terms first prints the evaluation
+// table: one line per move and one for the baseline, with the terms that are not 0. --html writes the HTML
+// pages into DIR as the program writes them into its data folder.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStringList>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "cli_partie.h"
+#include "cli_poollauf.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
 #include "engine/bewertungsseite.h"
@@ -130,6 +134,18 @@ int analyseCommand(const QStringList& argumente) {
     if (auto w = cli::nimmOption(args, "--random", fehler)) {
         gv_cfg.Zufall = cli::zahl(*w, 0, 600, "--random", fehler);
     }
+    bool begrenzt = true;
+    if (auto w = cli::nimmOption(args, "--search", fehler)) {
+        begrenzt = cli::suchArt(*w, fehler);
+    }
+    int festeTiefe = 0;
+    if (auto w = cli::nimmOption(args, "--deep-depth", fehler)) {
+        festeTiefe = cli::zahl(*w, 6, 11, "--deep-depth", fehler);
+    }
+    int festerZeitabbruch = -1;
+    if (auto w = cli::nimmOption(args, "--timeout", fehler)) {
+        festerZeitabbruch = *w == "off" ? 0 : cli::zahl(*w, 1, 401, "--timeout", fehler);
+    }
     std::optional<QString> htmlOrdner = cli::nimmOption(args, "--html", fehler);
     if (auto w = cli::nimmOption(args, "--seed", fehler)) {
         bool ok = false;
@@ -145,7 +161,8 @@ int analyseCommand(const QStringList& argumente) {
     if (args.size() != 1) {
         return schlecht(
             "usage: analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off] "
-            "[--random R] [--seed S] [--terms] [--html DIR]");
+            "[--random R] [--seed S] [--terms] [--html DIR] [--search full|bounded] [--deep-depth D] "
+            "[--timeout off|N]");
     }
 
     if (htmlOrdner) {
@@ -171,21 +188,20 @@ int analyseCommand(const QStringList& argumente) {
         }
     }
 
-    auto analyse = std::make_unique<TAnalyse>();
-    analyse->Stellung = gv_Stellung;
-    analyse->WeissUnten = gv_mensch_hat_weiss;
-    analyse->PruefeSinnvoll = true;
+    auto analyse = cli::neueAnalyse(partie, begrenzt);
+    analyse->FesteTiefe = festeTiefe;
+    analyse->FesterZeitabbruch = festerZeitabbruch;
     analyse->Schwierigkeit = stufe;
-    analyse->EPFeld = partie.epFeld;
-    analyse->bfreund = partie.obenAmZug;
     TermAusgabe ausgabe;
     if (terme) {
         analyse->Seite = &ausgabe;
     }
     QElapsedTimer uhr;
     uhr.start();
+    const std::clock_t cpuStart = std::clock();
     analyse->Run({});
     const qint64 ms = uhr.elapsed();
+    const long long cpuMs = static_cast<long long>((std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
     if (analyse->Failed()) {
         std::fprintf(stderr, "tavrel-cli analyse: the analysis failed: %s\n",
                      analyse->FailureText().replace('\r', ' ').toLocal8Bit().constData());
@@ -197,6 +213,7 @@ int analyseCommand(const QStringList& argumente) {
     std::printf("depth %d\n", stufe == -1 ? 2 : int(analyse->Spielinfo.MaxTiefe));
     std::printf("nodes %lld\n", static_cast<long long>(analyse->Spielinfo.Knoten));
     std::printf("ms %lld\n", static_cast<long long>(ms));
+    std::printf("cpu %lld\n", cpuMs);
     if (analyse->Spielinfo.BuchZug) {
         std::printf("eco %s\n", EcoText(gv_Eroeffnungsbuch, 2).toLatin1().constData());
     }

@@ -1,7 +1,8 @@
-// bench [--threads T] [--depth D] [--hash on|off] [--level L]
+// bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]
 // Pool runs of a fixed depth over a fixed suite, as the first pool run of an analysis makes
 // them (no time-out). The total node count is the signature: with one thread and the table
-// off it depends on the search alone. --level runs whole analyses at that level instead, and
+// off it depends on the search alone. "values" is a hash over every root move's result and best
+// line, the same for both searches. --level runs whole analyses at that level instead, and
 // also gives the milliseconds of their evaluation tables ("terms").
 
 #include <QElapsedTimer>
@@ -11,9 +12,11 @@
 #include <memory>
 
 #include "cli_partie.h"
+#include "cli_poollauf.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
 #include "model/declsch.h"
+#include "wurzelhash.h"
 
 namespace {
 
@@ -48,16 +51,9 @@ QList<BenchStellung> suite() {
 int poolBenchCommand(const QStringList& argumente) {
     QStringList args = argumente;
     QString fehler;
-    int tiefe = 5;
     int stufe = 0;
-    gv_cfg.MultiThread = 1;
-    gv_cfg.Hash = false;
-    if (auto w = cli::nimmOption(args, "--threads", fehler)) {
-        gv_cfg.MultiThread = cli::zahl(*w, 1, 30, "--threads", fehler);
-    }
-    if (auto w = cli::nimmOption(args, "--depth", fehler)) {
-        tiefe = cli::zahl(*w, 2, 11, "--depth", fehler);
-    }
+    const cli::PoolOptionen optionen = cli::nimmPoolOptionen(args, fehler);
+    const int tiefe = optionen.tiefe;
     if (auto w = cli::nimmOption(args, "--hash", fehler)) {
         gv_cfg.Hash = cli::anAus(*w, "--hash", fehler);
     }
@@ -65,7 +61,7 @@ int poolBenchCommand(const QStringList& argumente) {
         stufe = cli::zahl(*w, 1, 5, "--level", fehler);
     }
     if (fehler.isEmpty() && !args.isEmpty()) {
-        fehler = "usage: bench [--threads T] [--depth D] [--hash on|off] [--level L]";
+        fehler = "usage: bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]";
     }
     if (!fehler.isEmpty()) {
         return schlecht(fehler);
@@ -74,17 +70,13 @@ int poolBenchCommand(const QStringList& argumente) {
     int64_t knotenGesamt = 0;
     qint64 msGesamt = 0;
     int64_t termeGesamt = 0;
+    uint64_t werte = cli::HashAnfang;
     for (const BenchStellung& s : suite()) {
         cli::Partie partie;
         if (!cli::neuePartie(s.fen, partie, fehler)) {
             return schlecht(s.name + ": " + fehler);
         }
-        auto analyse = std::make_unique<TAnalyse>();
-        analyse->Stellung = gv_Stellung;
-        analyse->WeissUnten = gv_mensch_hat_weiss;
-        analyse->PruefeSinnvoll = true;
-        analyse->EPFeld = partie.epFeld;
-        analyse->bfreund = partie.obenAmZug;
+        auto analyse = cli::neueAnalyse(partie, optionen.begrenzt);
         QElapsedTimer uhr;
         uhr.start();
         if (stufe > 0) {
@@ -92,11 +84,10 @@ int poolBenchCommand(const QStringList& argumente) {
             analyse->Run({});
         } else {
             // The first pool run of a level-4 analysis, at the given depth.
-            bool patt = false;
-            bool keinZug = false;
-            analyse->LegalityPass(patt, keinZug, 4, partie.epFeld, partie.obenAmZug);
-            if (!keinZug) {
-                analyse->Multithreads(partie.obenAmZug, tiefe);
+            if (cli::ersterPoollauf(*analyse, partie, tiefe)) {
+                werte = cli::wurzelHash(*analyse, werte);
+                bool patt = false;
+                bool keinZug = false;
                 analyse->SortiereZuege(partie.obenAmZug, keinZug, patt);
             }
         }
@@ -121,6 +112,7 @@ int poolBenchCommand(const QStringList& argumente) {
     }
     if (stufe == 0) {
         std::printf("signature %lld\n", static_cast<long long>(knotenGesamt));
+        std::printf("values %016llx\n", static_cast<unsigned long long>(werte));
     }
     const long long nps = msGesamt > 0 ? static_cast<long long>(knotenGesamt * 1000 / msGesamt) : 0;
     std::printf("total nodes %lld ms %lld nps %lld\n", static_cast<long long>(knotenGesamt),

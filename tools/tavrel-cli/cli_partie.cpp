@@ -108,4 +108,11 @@ bool anAus(const QString& text, const QString& name, QString& fehler) {
     return text == "on";
 }
 
+bool suchArt(const QString& text, QString& fehler) {
+    if (text != "bounded" && text != "full") {
+        fehler = QString("--search must be bounded or full: \"%1\"").arg(text);
+    }
+    return text != "full";
+}
+
 }  // namespace cli

@@ -31,5 +31,7 @@ std::optional<QString> nimmOption(QStringList& args, const QString& name, QStrin
 int zahl(const QString& text, int min, int max, const QString& name, QString& fehler);
 // "on" or "off".
 bool anAus(const QString& text, const QString& name, QString& fehler);
+// The value of --search: "bounded" (true) or "full" (false, the full-width reference).
+bool suchArt(const QString& text, QString& fehler);
 
 }  // namespace cli

@@ -3,12 +3,16 @@
 //   tavrel-cli moves FEN                   the legal moves, one a line ("e2e4", "e7e8q")
 //   tavrel-cli perft FEN DEPTH [--divide]  count the legal move paths; last line "nodes N"
 //   tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]
-//                     [--random R] [--seed S] [--terms] [--html DIR]
+//                     [--random R] [--seed S] [--terms] [--html DIR] [--search full|bounded]
+//                     [--deep-depth D] [--timeout off|N]
 //                                          analyse for the side to move: bestmove, score, depth,
-//                                          nodes, ms; eco after a book move; the HTML pages
-//   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]
-//                                          pool runs over a fixed suite; "signature N", then
-//                                          "total nodes N ms T nps R"
+//                                          nodes, ms, cpu; eco after a book move; the HTML pages
+//   tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L] [--search full|bounded]
+//                                          pool runs over a fixed suite; "signature N" (nodes),
+//                                          "values H" (root results), "total nodes N ms T nps R"
+//   tavrel-cli search-check FILE [--depth D] [--search full|bounded] [--threads T] [--only ID]
+//                     [--moves]            first pool runs over a file of positions, a hash of
+//                                          the root results per position
 //   tavrel-cli search-bench [DEPTH]        every root move of fixed positions, one engine, no table
 //   tavrel-cli pgn FILE                    the games of a PGN file: number, White, Black, Result,
 //                                          half-moves, tab-separated
@@ -29,6 +33,7 @@
 int benchCommand(const QStringList& args);
 int analyseCommand(const QStringList& args);
 int poolBenchCommand(const QStringList& args);
+int suchPruefungCommand(const QStringList& args);
 
 namespace {
 
@@ -39,7 +44,11 @@ int gebrauch() {
         "       tavrel-cli perft FEN DEPTH [--divide]\n"
         "       tavrel-cli analyse FEN [--moves M1 M2 ...] [--level L] [--threads T] [--hash on|off]\n"
         "                          [--random R] [--seed S] [--terms] [--html DIR]\n"
+        "                          [--search full|bounded] [--deep-depth D] [--timeout off|N]\n"
         "       tavrel-cli bench [--threads T] [--depth D] [--hash on|off] [--level L]\n"
+        "                        [--search full|bounded]\n"
+        "       tavrel-cli search-check FILE [--depth D] [--search full|bounded] [--threads T]\n"
+        "                               [--only ID] [--moves]\n"
         "       tavrel-cli search-bench [DEPTH]\n"
         "       tavrel-cli pgn FILE [N]\n"
         "FEN may be \"startpos\".\n",
@@ -69,6 +78,9 @@ int main(int argc, char** argv) {
         }
         if (!args.isEmpty() && args[0] == "bench") {
             return poolBenchCommand(args.mid(1));
+        }
+        if (!args.isEmpty() && args[0] == "search-check") {
+            return suchPruefungCommand(args.mid(1));
         }
         if (!args.isEmpty() && args[0] == "search-bench") {
             return benchCommand(args.mid(1));
