@@ -20,6 +20,10 @@ BoxAntwort ZeigeMeldungsBox(BoxArt art, BoxKnoepfe knoepfe, const QString& text)
     if (MeldungsBox* box = meldungsBox()) {
         return box->Zeige(art, knoepfe, text);
     }
+    return VorsichtigeAntwort(knoepfe);
+}
+
+BoxAntwort VorsichtigeAntwort(BoxKnoepfe knoepfe) {
     switch (knoepfe) {
         case BoxKnoepfe::JaAbbruch:
             return BoxAntwort::Abbruch;

@@ -20,6 +20,9 @@ public:
 void setMeldungsBox(MeldungsBox* box);
 MeldungsBox* meldungsBox();
 
+// The cautious answer of a box nobody sees: Ok, Abbruch or Nein.
+BoxAntwort VorsichtigeAntwort(BoxKnoepfe knoepfe);
+
 // Traces "MeldungsBox: " and the text and shows it through the box in force. Without one the
 // answer is the cautious one: Ok, Abbruch or Nein.
 BoxAntwort ZeigeMeldungsBox(BoxArt art, BoxKnoepfe knoepfe, const QString& text);

@@ -61,8 +61,7 @@ AnzeigeZustand AnzeigeRegeln(const AnzeigeStand& s) {
     // The correspondence window keeps the engine items off while it is open.
     z.MenschUci = !s.FenStart && modus != Fernschach;
 
-    // Stop stays off while the external engine is to move: it has no stop of its own yet.
-    z.Stop = s.AutoLauf || (!s.MenschAmZug && modus != Fernschach && modus != MenschGegenUci);
+    z.Stop = s.AutoLauf || (!s.MenschAmZug && modus != Fernschach);
 
     if (s.Zaehler <= s.MaxHistory && !z.Stop) {
         z.Vor = true;

@@ -1,5 +1,6 @@
 #include "ui/formbrett.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,6 +134,15 @@ TFormBrett::~TFormBrett() {
     if (FormBrett == this) {
         FormBrett = nullptr;
     }
+}
+
+void TFormBrett::closeEvent(QCloseEvent* ereignis) {
+    // Once the program ends every window may go.
+    if (FormMain != nullptr && FormMain->ProgrammBeendet()) {
+        ereignis->accept();
+        return;
+    }
+    ereignis->ignore();
 }
 
 QColor TFormBrett::Feldfarbe(int feld) const {

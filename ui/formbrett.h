@@ -86,6 +86,8 @@ public:
     QColor Feldfarbe(int feld) const;
 
 protected:
+    // The board has no close of its own: the program ends through the main window.
+    void closeEvent(QCloseEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -19,6 +19,7 @@
 #include "engine/legale_zuege.h"
 #include "model/declsch.h"
 #include "model/meldung.h"
+#include "model/meldungsbox.h"
 #include "model/partiekopf.h"
 #include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
@@ -71,6 +72,8 @@ public:
     // waiting about one second at most. True when no analysis runs any more; when false, the
     // caller must not change the position, the history, the book or the table.
     bool analyseBeenden(const QString& grund);
+    // The command could not run because the analysis did not stop: said in the message line.
+    void AnalyseLaeuftNoch(const QString& befehl);
     // The timer's own ticks are ignored; the tests run ticks through Timer_ZugAutoTimer.
     void setTicksVonHand(bool vonHand) { m_ticksVonHand = vonHand; }
     // An analysis thread runs or has not been collected yet.
@@ -90,6 +93,9 @@ public:
     void ExecuteEnde(quint64 nummer) override;
     void AnalyseEnde(quint64 nummer) override;
     void AnalyseFehler(const QString& text) override;
+    // After its box: a failed computer calculation is handled as a stopped one (the person's
+    // last move is taken back, the person moves); a learning game ends without a result.
+    void AnalyseFehlgeschlagen(quint64 nummer) override;
     // A level-3 time-out kept `anzahl` root moves: the progress bar ends there, dark green.
     void Zeitabbruch(quint64 nummer, int anzahl) override;
     // Makes the analysis thread of a request; the tests put threads of their own here.
@@ -234,8 +240,10 @@ public:
     // Asks the engine for its move in the position on the board.
     void SendeZugAnUCI();
     // Makes the move with these display squares as the person's move, or ends the game when
-    // it is not one of the person's legal moves.
+    // it is not one of the person's legal moves; while the board is busy the move waits.
     void ZugPruefenAusfuehren(int von, int nach);
+    // An engine move waits for the board.
+    bool UciZugWartet() const { return m_uciAufschub.Aktiv; }
     // How long the engine may take to get ready or to answer a move, in milliseconds: its
     // thinking time and this grace.
     int UciWartezeit() const;
@@ -403,6 +411,10 @@ public:
     quint64 vAnalyseNummer = 0;  // number of the latest request
     quint64 vPartieNummer = 0;   // counts every start of a game (new, loaded, set up)
 
+signals:
+    // The exit's last tick: the program block ends its event loop with this code.
+    void Programmende(int code);
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
@@ -416,6 +428,17 @@ private:
         explicit Sink(TFormMain* fenster) : m_fenster(fenster) {}
         void Meldung(bool fehler, bool protokoll, const QString& text) override;
         void TraceProtokoll(const QString& text) override;
+
+    private:
+        TFormMain* m_fenster;
+    };
+
+    // Learning mode shows no box, so that a driver can run games one after the other: the text
+    // goes to the trace and the message line, and the answer is the cautious one.
+    class LernBox : public MeldungsBox {
+    public:
+        explicit LernBox(TFormMain* fenster) : m_fenster(fenster) {}
+        BoxAntwort Zeige(BoxArt art, BoxKnoepfe knoepfe, const QString& text) override;
 
     private:
         TFormMain* m_fenster;
@@ -443,6 +466,8 @@ private:
 
     TFrmLg* m_sprachfenster = nullptr;
     Sink m_sink{this};
+    LernBox m_lernBox{this};
+    MeldungsBox* m_boxVorLernen = nullptr;  // the box in force before learning mode
     std::array<QLabel*, 5> m_panels{};
     bool m_texteGeladen = false;
     bool m_ticksVonHand = false;
@@ -493,12 +518,30 @@ private:
         LegalMoveList Zuege;
     } m_uciAnfrage;
     QTimer* m_uciWache = nullptr;  // the engine's time to get ready or to answer
+    int m_uciVerworfen = 0;        // answers to stopped requests still to come: dropped
+    // Stop while the external engine thinks: "stop", its answer dropped, the person's last
+    // move taken back.
+    void UciStoppen();
     bool UciAnfrageGilt() const;
     // Before a move of the external engine: no animation or analysis is left; false when one
     // could not be ended.
     bool BrettFrei();
     // The engine failed: the message, then the game against it is switched off.
     void UciSpielAus(const QString& grund);
+    // An engine move that came while the board was busy is kept and made once the board is
+    // free, as long as the game and the position are still the ones it answers.
+    struct UciZugAufschub {
+        bool Aktiv = false;
+        bool Dialog = false;  // the UCI dialog's engine (play mode 1), else play mode 2
+        quint64 Partie = 0;
+        int Zaehler = 0;
+        int Index = 0;
+    } m_uciAufschub;
+    QTimer* m_aufschubUhr = nullptr;
+    void UciZugAufschieben(bool dialog, int index);
+    void UciZugNachholen();
+    // Makes the engine's move with this index of the legal moves.
+    void UciZugMachen(bool dialog, int index);
     // The program runs in learning mode (started with "lerne").
     bool m_lernProgramm = false;
 };

@@ -121,6 +121,31 @@ void TFormMain::AnalyseFehler(const QString& text) {
     ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, text);
 }
 
+void TFormMain::AnalyseFehlgeschlagen(quint64 nummer) {
+    const bool vorschlag = FVorschlagRechnen;
+    FVorschlagRechnen = false;
+    if (nummer != vAnalyseNummer || m_analysePartie != vPartieNummer || m_endet) {
+        TraceEintrag("AnalyseFehlgeschlagen dropped, request " + QString::number(nummer));
+        return;
+    }
+    TraceEintrag("AnalyseFehlgeschlagen request " + QString::number(nummer));
+    if (m_lernProgramm) {
+        // Recorded without a result, then the program ends (the scheduler's learning step).
+        gv_lernen = -1;
+        PSpielEnde = true;
+        return;
+    }
+    if (vorschlag || PMenschAmZug) {
+        // The proposal or the person's legal moves: the person keeps the move.
+        PTermAnalyseMain = false;
+        KomponentenSetzen(0);
+        return;
+    }
+    // As a stop: the take-back once the thread has ended.
+    PTermAnalyseMain = true;
+    m_stopAbschluss = StopAbschluss{true, nummer, m_analysePartie};
+}
+
 void TFormMain::Zeitabbruch(quint64 nummer, int anzahl) {
     if (nummer != vAnalyseNummer || m_analysePartie != vPartieNummer || m_endet || anzahl < 1) {
         return;
@@ -218,7 +243,9 @@ void TFormMain::ThreadDone() {
                          : PMenschAmZug    ? "ThreadDone Mensch"
                                            : "ThreadDone Computer");
             if (PTermAnalyseMain) {
-                if (!PMenschAmZug) {
+                // Only a stopped computer calculation takes the person's move back, never a
+                // stopped proposal.
+                if (!PMenschAmZug && !FVorschlagRechnen) {
                     // Done when the thread has ended: no move is taken back while it runs.
                     m_stopAbschluss = StopAbschluss{true, vAnalyseNummer, m_analysePartie};
                 } else {

@@ -45,7 +45,12 @@ void TFormMain::MI_EroeffnClick() {
         }
     }
     // The replay changes the game: a running analysis is stopped first.
-    if (index >= 0 && index < static_cast<int>(vPartieliste.size()) && analyseBeenden("MI_EroeffnClick")) {
+    const bool gewaehlt = index >= 0 && index < static_cast<int>(vPartieliste.size());
+    if (gewaehlt && !analyseBeenden("MI_EroeffnClick")) {
+        AnalyseLaeuftNoch("MI_EroeffnClick");
+        return;
+    }
+    if (gewaehlt) {
         if (TTools::EroeffnungNachspielen(vPartieliste, index, *this)) {
             const Partiekopf& linie = vPartieliste[index];
             const QString eco = linie.ECO.text();

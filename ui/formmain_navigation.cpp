@@ -276,6 +276,8 @@ void TFormMain::ToolButton_StopClick() {
         ZugAutoZaehler = 0;
         KomponentenSetzen(0);
         PStartMenschBerechnung = 2;
+    } else if (!PMenschAmZug && PspieltGegen == Spielmodus::MenschGegenUci && !analyseLaeuft()) {
+        UciStoppen();
     } else if (!PMenschAmZug) {
         analyseBeenden("ToolButton_StopClick");
         ProgrBar_Warte->setValue(0);

@@ -62,7 +62,7 @@ void TFormMain::MI_StartClick() {
         }
     }
     if (!analyseBeenden("MI_StartClick")) {
-        TraceEintrag("MI_StartClick: the analysis has not ended, the game stays");
+        AnalyseLaeuftNoch("MI_StartClick");
         return;
     }
     if (MI_Mensch_faengt_an->isChecked()) {

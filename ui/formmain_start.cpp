@@ -70,9 +70,20 @@ TFormMain::~TFormMain() {
     if (meldungsSink() == &m_sink) {
         setMeldungsSink(nullptr);
     }
+    if (meldungsBox() == &m_lernBox) {
+        setMeldungsBox(m_boxVorLernen);
+    }
     if (FormMain == this) {
         FormMain = nullptr;
     }
+}
+
+BoxAntwort TFormMain::LernBox::Zeige(BoxArt art, BoxKnoepfe knoepfe, const QString& text) {
+    // The trace already has the text (ZeigeMeldungsBox).
+    QString zeile = text;
+    zeile.replace('\r', ' ').replace('\n', ' ');
+    m_fenster->Meldung(art == BoxArt::Fehler || art == BoxArt::Warnung, false, zeile);
+    return VorsichtigeAntwort(knoepfe);
 }
 
 void TFormMain::FensterVorgaben() {
@@ -105,6 +116,8 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     const Befehlszeile befehl = BefehlszeileAuswerten(argumente);
     m_lernProgramm = befehl.Lernen;
     if (befehl.Lernen) {
+        m_boxVorLernen = meldungsBox();
+        setMeldungsBox(&m_lernBox);
         v_StartePartie.clear();
         gv_lernen = 1;
         TTools::LernParameterLesen(befehl.Gewichte);
@@ -259,12 +272,17 @@ void TFormMain::MI_BeendenClick() {
         gv_cfg.Fenster2_Y = brett.y();
         TTools::rewriteConfigIfExists();
     }
+    // Every countdown but the termination: nothing is started or opened on the way out.
     FStartVorschlag = -1;
     PStartMenschBerechnung = -1;
     StartbewegeFigurMensch = -1;
     StartFelderFarbeZuruec = -1;
     FStartSpielSpeichern = -1;
     FStartSpielLaden = -1;
+    FStartComputerBerechnug = -1;
+    FStartSetzeFigur = -1;
+    FStartFigurentausch = -1;
+    FStartMarkStartZiel = -1;
     ZugAutoZurueck = false;
     ZugAutoVor = false;
     m_endet = true;
@@ -285,10 +303,14 @@ void TFormMain::Beenden() {
     // ended.
     AnalyseEndeAbwarten(5000);
     TThrEmpfangeMail::alleBeendet(5000);
-    QCoreApplication::quit();
+    emit Programmende(0);
 }
 
 void TFormMain::closeEvent(QCloseEvent* ereignis) {
+    if (m_terminiert) {
+        ereignis->accept();
+        return;
+    }
     ereignis->ignore();
     if (!m_endet) {
         MI_BeendenClick();

@@ -12,6 +12,7 @@
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
 #include "model/notation.h"
+#include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/form_setzefiguren.h"
 #include "ui/formbrett.h"
@@ -211,6 +212,11 @@ bool TFormMain::analyseBeenden(const QString& grund) {
         }
     }
     return !analyseLaeuft();
+}
+
+void TFormMain::AnalyseLaeuftNoch(const QString& befehl) {
+    TraceEintrag(befehl + ": the analysis has not ended, the game stays");
+    Meldung(true, false, TFrmLgTexte::Text(4520, "Bitte warten ..."));
 }
 
 bool TFormMain::AnalyseEndeAbwarten(int ms) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "model/meldungsbox.h"
@@ -67,6 +68,7 @@ void TFormMain::PMI_MenschUCIClick() {
         Label_TVR->setText(gv_cfg.UCI_Name);
         KlammernPlatzieren();
         vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
+        m_uciVerworfen = 0;
         if (!vDosCommand->Execute()) {
             Meldung(true, true, "UCI " + gv_cfg.UCI_Name + ": " + vDosCommand->FehlerText());
             Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
@@ -113,8 +115,18 @@ void TFormMain::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
         PspieltGegen = Spielmodus::MenschGegenUci;
         PartiekopfNeu(false);
         KomponentenSetzen(0);
+        if (!PMenschAmZug && !PSpielEnde && !UciAnfrageGilt() && !analyseLaeuft() && !AnimationLaeuft()) {
+            // The engine's side is to move: the engine moves, not the own engine.
+            FStartComputerBerechnug = -1;
+            SendeZugAnUCI();
+        }
     }
     if (!Uci::IstZugZeile(zeile)) {
+        return;
+    }
+    if (m_uciVerworfen > 0) {
+        --m_uciVerworfen;
+        TraceEintrag("Main.cmdNewLine: the answer to a stopped request, dropped " + zeile);
         return;
     }
     TraceEintrag("Main.cmdNewLine " + zeile);
@@ -136,8 +148,24 @@ void TFormMain::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw " + zeile + " not found. 3");
         return;
     }
-    if (!BrettFrei() || !UciAnfrageGilt()) {
-        TraceEintrag("Main.cmdNewLine: the board is busy, move dropped");
+    if (!BrettFrei()) {
+        UciZugAufschieben(false, index);
+        return;
+    }
+    UciZugMachen(false, index);
+}
+
+void TFormMain::UciZugMachen(bool dialog, int index) {
+    if (dialog) {
+        if (FormBrett == nullptr) {
+            return;
+        }
+        FormBrett->ZugMensch = index;
+        bewegeFigurMensch();
+        return;
+    }
+    if (!UciAnfrageGilt()) {
+        TraceEintrag("Main.cmdNewLine: the position has changed, move dropped");
         return;
     }
     m_uciAnfrage.Aktiv = false;
@@ -145,6 +173,58 @@ void TFormMain::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
     gv_IdxZuege = m_uciAnfrage.Zuege.Anzahl;
     FobenAmZug = true;
     bewegeFigurComputer(index);
+}
+
+void TFormMain::UciZugAufschieben(bool dialog, int index) {
+    TraceEintrag("UCI move kept: the board is busy");
+    m_uciAufschub = UciZugAufschub{true, dialog, vPartieNummer, gv_zaehler_history, index};
+    if (m_aufschubUhr == nullptr) {
+        m_aufschubUhr = new QTimer(this);
+        m_aufschubUhr->setSingleShot(true);
+        connect(m_aufschubUhr, &QTimer::timeout, this, &TFormMain::UciZugNachholen);
+    }
+    m_aufschubUhr->start(100);
+}
+
+void TFormMain::UciZugNachholen() {
+    if (!m_uciAufschub.Aktiv) {
+        return;
+    }
+    const UciZugAufschub aufschub = m_uciAufschub;
+    const bool gilt = !m_endet && aufschub.Partie == vPartieNummer &&
+                      aufschub.Zaehler == gv_zaehler_history &&
+                      (aufschub.Dialog ? PspieltGegen == Spielmodus::EngineGegenUci && FormUCI != nullptr
+                                       : UciAnfrageGilt());
+    if (!gilt) {
+        m_uciAufschub = UciZugAufschub{};
+        TraceEintrag("UCI move kept for a position that is gone, dropped");
+        return;
+    }
+    if (analyseLaeuft() || AnimationLaeuft()) {
+        m_aufschubUhr->start(100);
+        return;
+    }
+    m_uciAufschub = UciZugAufschub{};
+    TraceEintrag("UCI move made after the wait");
+    UciZugMachen(aufschub.Dialog, aufschub.Index);
+}
+
+void TFormMain::UciStoppen() {
+    TraceEintrag("Main.UciStoppen");
+    AnimationAbschliessen();
+    m_uciWache->stop();
+    m_uciAufschub = UciZugAufschub{};
+    if (m_uciAnfrage.Aktiv) {
+        m_uciAnfrage.Aktiv = false;
+        if (vDosCommand->Laeuft()) {
+            vDosCommand->SendLine("stop");
+            ++m_uciVerworfen;
+        }
+    }
+    ProgrBar_Warte->setValue(0);
+    Meldung(false, true, TFrmLgTexte::Text(520, "Berechnung abgebrochen"));
+    ToolButton_ZugZurueckClick();
+    PStartMenschBerechnung = 2;
 }
 
 void TFormMain::SendeZugAnUCI() {
@@ -204,11 +284,10 @@ void TFormMain::ZugPruefenAusfuehren(int von, int nach) {
     }
     if (index >= 0) {
         if (!BrettFrei()) {
-            TraceEintrag("ZugPruefenAusfuehren: the board is busy, move dropped");
+            UciZugAufschieben(true, index);
             return;
         }
-        FormBrett->ZugMensch = index;
-        bewegeFigurMensch();
+        UciZugMachen(true, index);
         return;
     }
     ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok,

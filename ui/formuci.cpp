@@ -148,6 +148,9 @@ void TFormUCI::FormCreate() {
             SendeZug();
         }
     });
+    m_wache = new QTimer(this);
+    m_wache->setSingleShot(true);
+    connect(m_wache, &QTimer::timeout, this, [this] { SpielOhneEngine(gv_cfg.UCI_Name + ": no answer"); });
 }
 
 int TFormUCI::Ausfuehren() {
@@ -377,6 +380,7 @@ void TFormUCI::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
         return;
     }
     m_anfrage.Aktiv = false;
+    m_wache->stop();
     GegnerHatGezogen = true;
     TraceEintrag("UCI.cmdNewLine " + zeile);
     gv_cfg.UCI_Laeuft = true;
@@ -407,6 +411,11 @@ void TFormUCI::SendeZug() {
         m_zugWartet = true;
         return;
     }
+    if (!vDosCommand->Laeuft()) {
+        // No move goes to a dead process: the game ends here.
+        SpielOhneEngine(gv_cfg.UCI_Name + ": not running");
+        return;
+    }
     TraceEintrag("UCI.SendeZug");
     memo(Trennlinie);
     if (FormMain != nullptr) {
@@ -419,11 +428,13 @@ void TFormUCI::SendeZug() {
         memo(position);
         vDosCommand->SendLine(go);
         memo(go);
+        m_wache->start(FormMain != nullptr ? FormMain->UciWartezeit() : gv_cfg.UCI_Zeit + 10000);
     } else {
         const QString zug = Uci::LetzterZugZeile(gv_history, gv_zaehler_history, gv_mensch_hat_weiss);
         if (!zug.isEmpty()) {
             vDosCommand->SendLine(zug);
             memo(zug);
+            m_wache->start(FormMain != nullptr ? FormMain->UciWartezeit() : gv_cfg.UCI_Zeit + 10000);
         }
     }
 }
@@ -438,10 +449,13 @@ void TFormUCI::EngineBeendet(const QString& grund) {
         memo(gv_cfg.UCI_Name + " ended: " + grund);
         TraceEintrag("UCI.EngineBeendet " + grund);
     }
-    const bool spielLief = m_anfrage.Aktiv || GegnerHatGezogen || m_zugWartet;
+    const bool spielLief = m_anfrage.Aktiv || GegnerHatGezogen || m_zugWartet ||
+                           (FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci &&
+                            !FormMain->PSpielEnde);
     m_anfrage = Anfrage{};
     m_zugWartet = false;
     m_aufschub->stop();
+    m_wache->stop();
     Endlos = false;
     Bereit = false;
     GegnerHatGezogen = false;
@@ -451,6 +465,26 @@ void TFormUCI::EngineBeendet(const QString& grund) {
     BitBtn_Pause->setEnabled(false);
     CheckBox_TVR_hat_sw->setEnabled(true);
     if (FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci && spielLief) {
+        FormMain->PSpielEnde = true;
+        if (!grund.isEmpty()) {
+            FormMain->Meldung(true, true, gv_cfg.UCI_Name + " ended: " + grund);
+        }
+        if (gv_lernen == 3) {
+            gv_lernen = -1;
+        }
+    }
+}
+
+void TFormUCI::SpielOhneEngine(const QString& grund) {
+    TraceEintrag("UCI.SpielOhneEngine " + grund);
+    memo(grund);
+    const bool spiel = FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci;
+    if (spiel) {
+        FormMain->Meldung(true, true, grund);
+    }
+    vDosCommand->Stop();  // ends it without a word of its own
+    EngineBeendet(QString());
+    if (spiel) {
         FormMain->PSpielEnde = true;
         if (gv_lernen == 3) {
             gv_lernen = -1;
@@ -468,6 +502,7 @@ void TFormUCI::done(int ergebnis) {
 
 void TFormUCI::FormClose() {
     m_geschlossen = true;
+    m_wache->stop();
     vDosCommand->Stop();
     if (FormMain != nullptr) {
         FormMain->analyseBeenden("UCIFormClose");

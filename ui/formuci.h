@@ -77,6 +77,9 @@ private:
     void memoBlock(const QString& zeile);
     void nameSpeichern();
     void EngineBeendet(const QString& grund);
+    // The game against the engine cannot go on: the reason in the memo and the main window's
+    // message line, the game ended and the engine stopped.
+    void SpielOhneEngine(const QString& grund);
     void LernspielOhneEngine();
     bool anfrageGilt() const;
 
@@ -85,6 +88,8 @@ private:
     // an engine that does not speak UCI then gets the last move alone.
     bool m_zugWartet = false;
     QTimer* m_aufschub = nullptr;
+    // The engine's time to answer a move: an engine that hangs ends the game.
+    QTimer* m_wache = nullptr;
     // The request the engine's move answers: the game and the half-move it was asked for.
     struct Anfrage {
         bool Aktiv = false;

@@ -1,10 +1,17 @@
 #include "ui/programm.h"
 
+#include <QApplication>
+
+#include "model/datenordner.h"
+#include "model/meldungsbox.h"
+#include "ui/dateidialog.h"
 #include "ui/form_setzefiguren.h"
 #include "ui/formbrett.h"
 #include "ui/forminfo.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
+#include "ui/qtmeldungsbox.h"
+#include "ui/qtsanduhr.h"
 
 Programm::Programm(const QStringList& argumente) {
     FrmLg = std::make_unique<TFrmLg>();
@@ -20,4 +27,36 @@ Programm::~Programm() {
     FormInfo.reset();
     FormBrett.reset();
     FrmLg.reset();
+}
+
+int ProgrammLaufen(const QStringList& argumente) {
+    QtMeldungsBox boxen;
+    setMeldungsBox(&boxen);
+    QtDateiDialog dateien;
+    setDateiDialog(&dateien);
+    QtSanduhr sanduhr;
+    setSanduhrSink(&sanduhr);
+    QString fehler;
+    if (!setupDataFolder(&fehler)) {
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, fehler);
+    }
+
+    // The five windows; the language window comes first and shows the main window once a
+    // language is known.
+    int ergebnis = 1;
+    {
+        Programm programm(argumente);
+        // exit(), not quit(): quit asks every window to close and gives up at the first that
+        // refuses, and the main and the board window refuse the closes of the window manager.
+        QObject::connect(programm.FormMain.get(), &TFormMain::Programmende, qApp,
+                         [](int code) { QCoreApplication::exit(code); });
+        if (programm.FormMain->TexteGeladen()) {
+            programm.FrmLg->FormShow();
+            ergebnis = QApplication::exec();
+        }
+    }
+    setSanduhrSink(nullptr);
+    setDateiDialog(nullptr);
+    setMeldungsBox(nullptr);
+    return ergebnis;
 }

@@ -11,6 +11,10 @@ class TFormInfo;
 class TForm_SetzeFiguren;
 class TFormMain;
 
+// The program block after the application is made: the message boxes, the file dialogs and the
+// hourglass, the five windows and the event loop. The event loop's exit code.
+int ProgrammLaufen(const QStringList& argumente);
+
 class Programm {
 public:
     // argumente: the command line without the program's name.

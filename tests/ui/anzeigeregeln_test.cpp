@@ -60,14 +60,14 @@ TEST_F(AnzeigeRegelnTest, NavigationAndStopByGameSituation) {
              s.EinzigerHalbzugUnten = true;
          },
          true, false, false, false, false, true, true},
-        {"external engine to move in mode 2",
+        {"external engine to move in mode 2: it can be stopped",
          [](AnzeigeStand& s) {
              s.MenschAmZug = false;
              s.SpieltGegen = Spielmodus::MenschGegenUci;
              s.Zaehler = 3;
              s.MaxHistory = 2;
          },
-         false, false, false, false, false, false, false},
+         true, false, false, false, false, false, false},
         {"correspondence, opponent to move",
          [](AnzeigeStand& s) {
              s.MenschAmZug = false;

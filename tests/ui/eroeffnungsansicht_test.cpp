@@ -11,6 +11,7 @@
 
 #include "dialog_antwort.h"
 #include "spiel_fixture.h"
+#include "uci_test_helfer.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/brettregeln.h"
 #include "ui/form_pgn_auswahl.h"
@@ -129,6 +130,21 @@ TEST_F(EroeffnungsansichtTest, TurnedBoardListsTheSameLinesAndBlackBelowTurnsThe
     EXPECT_EQ(gv_zaehler_history, 1);
     EXPECT_EQ(gv_history[0].Unten, 0);
     EXPECT_TRUE(protokoll().value(0).startsWith(QString::fromUtf8("Eröffnung geladen:")));
+}
+
+TEST_F(EroeffnungsansichtTest, ALineThatCannotStopTheAnalysisSaysSo) {
+    neuesSpiel(true);
+    ASSERT_TRUE(warteAufZug());
+    haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
+                              QObject* fenster) {
+        return new uci_test::ZaeheAnalyse(auftrag, empfaenger, fenster);
+    };
+    haupt->Vorschlag_berechnen(0);
+    ASSERT_TRUE(haupt->analyseLaeuft());
+    waehle(0, true);
+    EXPECT_EQ(haupt->EditMeldung->text(), "Bitte warten ...");
+    EXPECT_EQ(gv_max_history, -1);  // nothing was replayed
+    EXPECT_TRUE(haupt->AnalyseEndeAbwarten(10000));
 }
 
 TEST_F(EroeffnungsansichtTest, CancelledListChangesNothing) {

@@ -448,3 +448,52 @@ TEST_F(AnalyseTest, ThreadFailureIsShownInABox) {
     EXPECT_TRUE(fenster->SchachMatt);
     EXPECT_TRUE(fenster->Patt);
 }
+
+// A failed analysis never leaves the game waiting for a move that will not come.
+TEST_F(AnalyseTest, AFailedComputerCalculationTakesBackThePersonsMoveAfterItsBox) {
+    starte();
+    ticks(2);
+    analyseAbwarten();
+    ASSERT_FALSE(FormBrett->ErlaubteZuege.empty());
+    // The person plays the first legal move (the board's choice cancels the proposal); the
+    // computer's calculation fails.
+    fenster->VorschlagAbbrechen();
+    FormBrett->ZugMensch = 0;
+    fenster->StartbewegeFigurMensch = 1;
+    ticks(1);
+    ASSERT_EQ(gv_zaehler_history, 1);
+    steuerung->scheitern = true;
+    ticks(2);
+    marke();
+    analyseAbwarten();
+    EXPECT_EQ(box.texte, QStringList{"TThrAnalyse.Execute\rkaputt"});
+    EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 1);
+    EXPECT_EQ(gv_zaehler_history, 0);
+    EXPECT_FALSE(fenster->PTermAnalyseMain);
+    // The person's legal moves come again, and the game goes on.
+    steuerung->scheitern = false;
+    ticks(2);
+    analyseAbwarten();
+    EXPECT_TRUE(fenster->PMenschAmZug);
+    EXPECT_FALSE(FormBrett->ErlaubteZuege.empty());
+    EXPECT_FALSE(fenster->PSpielEnde);
+}
+
+TEST_F(AnalyseTest, AFailedAnalysisInLearningModeRecordsTheGameAndEndsTheProgram) {
+    starte({"lerne", "81_0_41_15_7_203_9_41_71_51_81_151_151_51_4"}, false);
+    gv_lernen = 3;  // the learning game runs
+    fenster->FormShow();
+    steuerung->scheitern = true;
+    fenster->MI_Computer_faengt_anClick();
+    ticks(2);
+    analyseAbwarten();
+    EXPECT_TRUE(box.texte.isEmpty()) << box.texte.join('|').toStdString();
+    EXPECT_TRUE(fenster->PSpielEnde);
+    for (int i = 0; i < 12 && !fenster->ProgrammBeendet(); ++i) {
+        ticks(1);
+    }
+    EXPECT_TRUE(fenster->ProgrammBeendet());
+    QFile datei(pfad("Lernergebnisse.csv"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().startsWith("0;"));
+}

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "formmain_fixture.h"
+#include "ui/form_setzefiguren.h"
 
 using namespace formmain_test;
 
@@ -55,6 +56,34 @@ TEST_F(BeendenTest, ExitWhileTheComputerThinksEndsThreeTicksLaterWithoutTakeBack
     EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
 }
 
+// Nothing starts on the way out: a set-up, a swap, a calculation or a mark asked for just before
+// the exit never comes, and the last tick asks the program block to end with 0.
+TEST_F(BeendenTest, ExitCancelsEveryCountdownButTheTermination) {
+    starte();
+    ticks(2);
+    analyseAbwarten();
+    const int gestartet = steuerung->gestartet.load();
+    for (int TFormMain::*feld :
+         {&TFormMain::FStartComputerBerechnug, &TFormMain::FStartSetzeFigur, &TFormMain::FStartFigurentausch,
+          &TFormMain::FStartMarkStartZiel, &TFormMain::FStartVorschlag}) {
+        fenster->*feld = 1;
+    }
+    int code = -1;
+    QObject::connect(fenster, &TFormMain::Programmende, [&code](int c) { code = c; });
+    fenster->MI_BeendenClick();
+    for (int TFormMain::*feld : {&TFormMain::FStartComputerBerechnug, &TFormMain::FStartSetzeFigur,
+                                 &TFormMain::FStartFigurentausch, &TFormMain::FStartMarkStartZiel}) {
+        EXPECT_EQ(fenster->*feld, -1);
+    }
+    EXPECT_EQ(fenster->FStartTerminate, 3);
+    ticks(3);
+    EXPECT_TRUE(fenster->ProgrammBeendet());
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(steuerung->gestartet.load(), gestartet);
+    EXPECT_TRUE(fenster->isVisible());  // the set-up did not hide it
+    EXPECT_FALSE(Form_SetzeFiguren->isVisible());
+}
+
 TEST_F(BeendenTest, WindowsGoOnlyAfterTheThreadHasEnded) {
     starte();
     steuerung->blockieren = true;
@@ -75,6 +104,22 @@ TEST_F(BeendenTest, ClosingTheWindowRunsTheExitSequence) {
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->FStartTerminate, 3);
     EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
+}
+
+// The board has no close of its own: the window manager's close is refused until the exit.
+TEST_F(BeendenTest, TheBoardWindowRefusesTheWindowManagersClose) {
+    starte();
+    FormBrett->show();
+    QCloseEvent schliessen;
+    QCoreApplication::sendEvent(FormBrett, &schliessen);
+    EXPECT_FALSE(schliessen.isAccepted());
+    EXPECT_TRUE(FormBrett->isVisible());
+    fenster->MI_BeendenClick();
+    ticks(3);
+    ASSERT_TRUE(fenster->ProgrammBeendet());
+    QCloseEvent amEnde;
+    QCoreApplication::sendEvent(FormBrett, &amEnde);
+    EXPECT_TRUE(amEnde.isAccepted());
 }
 
 TEST_F(BeendenTest, ConfigurationIsWrittenOnlyWhenSomethingChangedAndTheFileExists) {

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "dialog_antwort.h"
 #include "engine/thr_analyse.h"
@@ -52,6 +53,7 @@ struct Steuerung {
     std::atomic<int> gestartet{0};           // threads started
     std::optional<AnalyseErgebnis> vorgabe;  // the result instead of the legal moves
     std::atomic<int> letzteStufe{-99};
+    std::atomic<bool> scheitern{false};  // the analysis throws
 };
 
 class TestAnalyse : public TThrAnalyse {
@@ -69,6 +71,9 @@ protected:
                 QThread::msleep(2);
             }
             QThread::msleep(m_steuerung->nachStoppMs.load());
+        }
+        if (m_steuerung->scheitern.load()) {
+            throw std::runtime_error("kaputt");
         }
         if (m_steuerung->vorgabe) {
             const quint64 nummer = ergebnis.Nummer;

@@ -174,6 +174,20 @@ TEST_F(NeuesSpielTest, NewGameWhileTheComputerThinksStopsItFirst) {
     EXPECT_TRUE(texte.contains("SetzeErgebnis dropped, request " + QString::number(fenster->vAnalyseNummer)));
 }
 
+TEST_F(NeuesSpielTest, ANewGameThatCannotStopTheAnalysisSaysSo) {
+    starte();
+    fenster->MI_Computer_faengt_anClick();
+    steuerung->blockieren = true;
+    steuerung->nachStoppMs = 2500;  // past the stop's wait of about one second
+    ticks(2);
+    ASSERT_TRUE(fenster->analyseLaeuft());
+    const int runde = gv_Runde;
+    fenster->MI_Mensch_faengt_anClick();
+    EXPECT_EQ(fenster->EditMeldung->text(), "Bitte warten ...");
+    EXPECT_EQ(gv_Runde, runde);  // the game stays
+    analyseAbwarten();
+}
+
 TEST_F(NeuesSpielTest, WelcomeLinesOfAPlainStart) {
     starte();
     const QStringList zeilen = protokoll();

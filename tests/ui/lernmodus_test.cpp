@@ -1,6 +1,7 @@
 // The learning mode from the command line: the weights, the game of the own engine against the
 // external one inside the UCI dialog, the result line and the program's end.
 
+#include <QLineEdit>
 #include <QTimer>
 
 #include "formmain_fixture.h"
@@ -81,6 +82,18 @@ TEST_F(LernmodusTest, AnEngineThatDiesEndsTheLearningGameWithItsResult) {
     EXPECT_EQ(felder[1], "1");  // the own engine's first move
     EXPECT_EQ(felder[4], Textform);
     EXPECT_EQ(gv_lernen, 4);
+}
+
+// A driver runs games one after the other: no box may wait for a click.
+TEST_F(LernmodusTest, AnIllegalEngineMoveShowsNoBoxAndEndsTheProgram) {
+    const QString engine = "/usr/bin/python3 \"" + QStringLiteral(TAVREL_SOURCE_DIR) +
+                           "/tests/uci/fake_engine.py\" \"bestmove e2e5\"";
+    const QStringList zeilen = lernspiel(engine, 15000);
+    EXPECT_TRUE(box.texte.isEmpty()) << box.texte.join('|').toStdString();
+    EXPECT_TRUE(fenster->EditMeldung->text().contains("Dieser Zug ist nicht erlaubt!"))
+        << fenster->EditMeldung->text().toStdString();
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zeilen.first().split(';').value(0), "0");  // no result
 }
 
 TEST_F(LernmodusTest, AMissingEngineEndsTheLearningGameWithoutAResult) {

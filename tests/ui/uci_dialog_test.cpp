@@ -109,6 +109,17 @@ TEST_F(UciDialogTest, OneEngineMoveAtATime) {
     EXPECT_EQ(gv_cfg.UCI_Name, "Uci");  // the reader capitalises
 }
 
+TEST_F(UciDialogTest, AnEngineMoveWhileTheBoardIsBusyIsMadeWhenItIsFree) {
+    oeffne(fake({"@half:bestmove e2|e4"}));
+    dialog->CheckBox_TVR_hat_sw->setChecked(true);  // the engine has white
+    dialog->BitBtn_EinZugClick();
+    ASSERT_TRUE(warteBis([&] { return empfangen().contains("go movetime 100"); }));
+    brettBeschaeftigen();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 1; }, 20000)) << boxen().toStdString();
+    EXPECT_EQ(partieZuege().first(), "e2e4");
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
 TEST_F(UciDialogTest, EngineFailuresEndTheGameWithoutAMoveOfTheirs) {
     struct Fall {
         const char* antwort;
@@ -136,6 +147,29 @@ TEST_F(UciDialogTest, EngineFailuresEndTheGameWithoutAMoveOfTheirs) {
             EXPECT_TRUE(knoepfeZurueck());
             EXPECT_TRUE(haupt->PSpielEnde);
         }
+        dialog->close();
+        haupt->MI_Mensch_faengt_anClick();
+    }
+}
+
+// An engine that hangs or dies ends the game with a message in the main window.
+TEST_F(UciDialogTest, AHangingOrDeadEngineEndsTheGameWithAMessage) {
+    haupt->UciNachfrist = 500;
+    const std::pair<const char*, const char*> faelle[] = {
+        {"@silent", "Fake: no answer"},
+        {"@crash", "Fake ended: exit code 3"},
+    };
+    for (const auto& [antwort, text] : faelle) {
+        SCOPED_TRACE(antwort);
+        oeffne(fake({antwort}));
+        dialog->CheckBox_TVR_hat_sw->setChecked(true);
+        dialog->BitBtn_EndlosClick();
+        ASSERT_TRUE(warteBis([&] { return haupt->PSpielEnde; }, 10000));
+        EXPECT_EQ(haupt->EditMeldung->text(), text);
+        EXPECT_FALSE(dialog->vDosCommand->Laeuft());
+        EXPECT_TRUE(knoepfeZurueck());
+        EXPECT_EQ(gv_zaehler_history, 0);
+        EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
         dialog->close();
         haupt->MI_Mensch_faengt_anClick();
     }

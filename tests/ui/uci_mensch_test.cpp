@@ -169,6 +169,50 @@ TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
 }
 
+TEST_F(MenschUciTest, AnAnswerWhileTheBoardIsBusyIsMadeWhenItIsFree) {
+    starteGegen(fake({"@half:bestmove e7|e5"}));
+    ziehe("e2e4");
+    brettBeschaeftigen();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; }, 20000)) << boxen().toStdString();
+    EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5"}));
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
+// Stop while the engine thinks: "stop", its answer dropped, the person's move taken back.
+TEST_F(MenschUciTest, StopWhileTheEngineThinksTakesThePersonsMoveBack) {
+    starteGegen(fake({"@half:bestmove e7|e5", "bestmove d7d5"}));
+    ziehe("e2e4");
+    ASSERT_FALSE(haupt->PMenschAmZug);
+    EXPECT_TRUE(haupt->Aktion_Stop->isEnabled());
+    haupt->ToolButton_StopClick();
+    EXPECT_EQ(gv_zaehler_history, 0);
+    warteBis([] { return false; }, 1000);
+    EXPECT_EQ(gv_zaehler_history, 0);  // the late answer was dropped
+    EXPECT_TRUE(empfangen().contains("stop"));
+    ziehe("d2d4");
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; })) << boxen().toStdString();
+    EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"}));
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
+// Switched on while the engine's side is to move: when it is ready, the engine moves.
+TEST_F(MenschUciTest, SwitchedOnWhileTheEnginesSideIsToMoveTheEngineMoves) {
+    gv_cfg.UCI_File_Name = fake({"bestmove g1f3"});
+    neuesSpiel(false);  // the top side, white, begins
+    ASSERT_FALSE(haupt->PMenschAmZug);
+    haupt->PMI_MenschUCIClick();
+    // No tick until the engine is ready: the own engine must not move meanwhile.
+    QDeadlineTimer frist(20000);
+    while (haupt->PspieltGegen != Spielmodus::MenschGegenUci && !frist.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 1; })) << boxen().toStdString();
+    EXPECT_TRUE(empfangen().contains("go movetime 100"));
+    EXPECT_EQ(partieZuege(), QStringList{"g1f3"});
+}
+
 TEST_F(MenschUciTest, APersonPlaysAWholeGameAgainstStockfish) {
     if (!QFile::exists(Stockfish)) {
         GTEST_SKIP() << "no stockfish";

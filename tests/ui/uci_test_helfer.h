@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "engine/thr_analyse.h"
 #include "spiel_fixture.h"
 
 namespace uci_test {
@@ -24,8 +25,33 @@ inline QString fakeEngine(const QStringList& argumente) {
     return zeile;
 }
 
+// An analysis that goes on for a while whatever its stop says: the board stays busy.
+class ZaeheAnalyse : public TThrAnalyse {
+public:
+    using TThrAnalyse::TThrAnalyse;
+
+protected:
+    void Analysiere(AnalyseErgebnis& ergebnis) override {
+        QThread::msleep(4500);
+        TThrAnalyse::Analysiere(ergebnis);
+    }
+};
+
 class UciSpielTest : public spiel_test::BrettSpielTest {
 protected:
+    // A proposal that keeps the board busy past the waits of an engine's move.
+    void brettBeschaeftigen() {
+        haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
+                                  QObject* fenster) {
+            return new ZaeheAnalyse(auftrag, empfaenger, fenster);
+        };
+        const bool mensch = haupt->PMenschAmZug;
+        haupt->PMenschAmZug = true;
+        haupt->Vorschlag_berechnen(0);
+        haupt->PMenschAmZug = mensch;
+        ASSERT_TRUE(haupt->analyseLaeuft());
+    }
+
     void konfigurieren(gt_cfg_type& cfg) override {
         cfg.UCI_Name = "Fake";
         cfg.UCI_Zeit = 100;
