@@ -53,10 +53,8 @@ TForm_PGN_Auswahl::TForm_PGN_Auswahl(const std::vector<Partiekopf>& liste, QWidg
     Lbl_Hinweis_Stern = klartextLabel(this);
     CB_WS_unten = new QCheckBox(this);
     BitBtn_Fertig = new QPushButton("OK", this);
-    BitBtn_Fertig->setToolTip("Auswahl getroffen");
     BitBtn_Fertig->setDefault(true);
     BitBtn_Abbruch = new QPushButton(text(3009, "Abbruch"), this);
-    BitBtn_Abbruch->setToolTip("Abbruch");
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(CB_WS_unten);
@@ -81,6 +79,8 @@ TForm_PGN_Auswahl::TForm_PGN_Auswahl(const std::vector<Partiekopf>& liste, QWidg
 
 void TForm_PGN_Auswahl::FormShow() {
     CB_WS_unten->setText(text(1300, "Weiß steht unten"));
+    BitBtn_Fertig->setToolTip(text(9610, "Auswahl getroffen"));
+    BitBtn_Abbruch->setToolTip(text(3009, "Abbruch"));
     if (Eroeffnungsmodus) {
         setWindowTitle(text(1355, "Eröffnung laden und betrachten"));
         Lbl_Hinweis_Doppelklick->setText(

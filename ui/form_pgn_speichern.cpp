@@ -76,10 +76,8 @@ TForm_PGN_Speichern::TForm_PGN_Speichern(QWidget* eltern) : QDialog(eltern) {
     Edit_Elo_schwarz = edit(GroupBox1, 4);
     Label2 = label(GroupBox1, "Elo");
     BitBtn_Speichern = new QPushButton("OK", this);
-    BitBtn_Speichern->setToolTip("Partie Speichern");
     BitBtn_Speichern->setDefault(true);
     BitBtn_Abbruch = new QPushButton(this);
-    BitBtn_Abbruch->setToolTip("Abbruch");
 
     auto* raster = new QGridLayout(GroupBox1);
     raster->addWidget(Lbl_Dateiname, 0, 0, 1, 4);
@@ -135,6 +133,8 @@ void TForm_PGN_Speichern::FormShow() {
     Label_Name_Weiss->setText(text(1014, "Name Weiß"));
     Label_Name_Schwarz->setText(text(1015, "Name Schwarz"));
     BitBtn_Abbruch->setText(text(3009, "Abbruch"));
+    BitBtn_Speichern->setToolTip(text(9609, "Partie Speichern"));
+    BitBtn_Abbruch->setToolTip(text(3009, "Abbruch"));
 }
 
 int TForm_PGN_Speichern::Ausfuehren() {

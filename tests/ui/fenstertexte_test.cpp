@@ -19,6 +19,8 @@
 #include "model/notation.h"
 #include "model/ressourcen.h"
 #include "records/pgn_lesen.h"
+#include "ui/form_pgn_auswahl.h"
+#include "ui/form_pgn_speichern.h"
 #include "ui/form_setzefiguren.h"
 
 using namespace formmain_test;
@@ -236,3 +238,22 @@ TEST_F(FensterTexteTest, ManualMatchesTheMenus) {
 }
 
 }  // namespace
+
+// The record dialogs' button hints are set when they are shown, in the language of the moment.
+TEST_F(FensterTexteTest, RecordDialogHintsFollowTheLanguage) {
+    const std::vector<Partiekopf> keineSpiele;
+    for (const QString& name : kSprachen) {
+        sprache(name);
+        TForm_PGN_Speichern speichern;
+        speichern.FormShow();
+        EXPECT_EQ(speichern.BitBtn_Speichern->toolTip(), TFrmLgTexte::Text(9609)) << name.toStdString();
+        EXPECT_EQ(speichern.BitBtn_Abbruch->toolTip(), TFrmLgTexte::Text(3009)) << name.toStdString();
+        TForm_PGN_Auswahl auswahl(keineSpiele);
+        auswahl.FormShow();
+        EXPECT_EQ(auswahl.BitBtn_Fertig->toolTip(), TFrmLgTexte::Text(9610)) << name.toStdString();
+        EXPECT_EQ(auswahl.BitBtn_Abbruch->toolTip(), TFrmLgTexte::Text(3009)) << name.toStdString();
+    }
+    EXPECT_EQ(TFrmLgTexte::Text(9609), "Partie Speichern");
+    sprache("English");
+    EXPECT_EQ(TFrmLgTexte::Text(9610), "Selection made");
+}
