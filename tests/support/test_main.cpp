@@ -11,7 +11,9 @@ using TestApplication = QCoreApplication;
 // The leak check's tracking of dynamic thread-local storage guesses the C library's TLS layout and,
 // depending on where a module's TLS lands, reads an invalid range and crashes at exit; ordinary
 // thread-local storage is still scanned.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("TAVREL_SOURCE_DIR")) {
