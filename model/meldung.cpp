@@ -78,3 +78,11 @@ QStringList TraceLog::kopie() const {
 void TraceLog::setDebug(bool an) {
     impl().debug.store(an);
 }
+
+void TraceLog::leeren() {
+    Impl& d = impl();
+    d.debug.store(false);
+    std::lock_guard guard(d.lock);
+    d.ring.fill(QString());
+    d.start = 0;
+}
