@@ -3,22 +3,25 @@
 namespace {
 using A = KonfigAbschnitt;
 
+KonfigSchluessel kommentiert(KonfigSchluessel s, const char* kommentar, const char* folgezeile) {
+    s.kommentar = kommentar;
+    s.folgezeile = folgezeile;
+    return s;
+}
+
 KonfigSchluessel zahl(A abschnitt, const char* wort, int gt_cfg_type::*feld, int min, int max,
                       const char* kommentar = "", const char* folgezeile = nullptr) {
     KonfigSchluessel s{wort, abschnitt, KonfigArt::Zahl};
     s.zahl = feld;
     s.min = min;
     s.max = max;
-    s.kommentar = kommentar;
-    s.folgezeile = folgezeile;
-    return s;
+    return kommentiert(s, kommentar, folgezeile);
 }
 
 KonfigSchluessel janein(A abschnitt, const char* wort, bool gt_cfg_type::*feld, const char* kommentar = "") {
     KonfigSchluessel s{wort, abschnitt, KonfigArt::JaNein};
     s.janein = feld;
-    s.kommentar = kommentar;
-    return s;
+    return kommentiert(s, kommentar, nullptr);
 }
 
 KonfigSchluessel text(A abschnitt, const char* wort, QString& (*feld)(gt_cfg_type&), int laenge,
@@ -28,9 +31,7 @@ KonfigSchluessel text(A abschnitt, const char* wort, QString& (*feld)(gt_cfg_typ
     s.text = feld;
     s.laenge = laenge;
     s.regel = regel;
-    s.kommentar = kommentar;
-    s.folgezeile = folgezeile;
-    return s;
+    return kommentiert(s, kommentar, folgezeile);
 }
 
 #define TEXTFELD(name) [](gt_cfg_type& c) -> QString& { return c.name; }
