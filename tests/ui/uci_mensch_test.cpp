@@ -159,14 +159,19 @@ TEST_F(MenschUciTest, AnEngineThatIsNeverReadyOrCannotStartIsNotShownAsPlaying) 
 }
 
 TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
-    starteGegen(fake({"@half:bestmove e7|e5"}));
+    haupt->UciNachfrist = 400;
+    starteGegen(fake({"@half:bestmove e7|e5", "bestmove d7d5"}));
     ziehe("e2e4");
     // Taken back before the answer comes: the answer belongs to no position on the board.
     haupt->ToolButton_ZugZurueckClick();
     ASSERT_EQ(gv_zaehler_history, 0);
-    warteBis([] { return false; }, 800);
+    warteBis([] { return false; }, 1200);
     EXPECT_EQ(gv_zaehler_history, 0);
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+    // The engine did answer: it is not taken for one that hangs, and it answers the next move.
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    zieheUndWarte("d2d4");
+    EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
 }
 
 TEST_F(MenschUciTest, AnAnswerWhileTheBoardIsBusyIsMadeWhenItIsFree) {
