@@ -4,7 +4,7 @@
 # UCI is asked), in order (the last one is repeated): steps joined by "+", each
 # step a line to print or one of @crash (exit 3), @kill (SIGKILL itself), @silent (no answer),
 # @junk (binary junk, control characters and an over-long line), @half:A|B (A without a line
-# end, flushed, then B and the line end 0.3 s later).
+# end, flushed, then B and the line end 0.3 s later), @sleep:S (S seconds without a word).
 # Options: --nouci (no answer to "uci"), --noready (no answer to "isready"),
 # --log FILE (every line received is appended to FILE).
 import os
@@ -46,6 +46,9 @@ def step(s):
         say(b'x' * 200000 + b' bestmove a2a4\n')
         say(bytes(range(256)) + b'\n')
         say(b'info depth 1 score cp 20 pv zz99\n')
+        return
+    if s.startswith('@sleep:'):
+        time.sleep(float(s[7:]))
         return
     if s.startswith('@half:'):
         anfang, _, ende = s[6:].partition('|')

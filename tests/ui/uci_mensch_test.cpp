@@ -174,6 +174,21 @@ TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
     EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
 }
 
+// Taken back and moved again before the engine answered: its late answer belongs to the move
+// taken back, not to the new one.
+TEST_F(MenschUciTest, TheLateAnswerToAMoveTakenBackIsNotMadeForTheNextMove) {
+    starteGegen(fake({"@sleep:2+bestmove e7e5", "bestmove d7d5"}));
+    ziehe("e2e4");
+    haupt->ToolButton_ZugZurueckClick();
+    ASSERT_EQ(gv_zaehler_history, 0);
+    zieheUndWarte("d2d4");
+    warteBis([] { return false; }, 500);
+    EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
+    EXPECT_TRUE(empfangen().contains("stop"));
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+}
+
 TEST_F(MenschUciTest, AnAnswerWhileTheBoardIsBusyIsMadeWhenItIsFree) {
     starteGegen(fake({"@half:bestmove e7|e5"}));
     ziehe("e2e4");
