@@ -123,8 +123,8 @@ TEST_P(GoldenSeite, PageOfTheAnalysis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenSeite, ::testing::ValuesIn(fixtures),
-                         [](const ::testing::TestParamInfo<Fixture>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Fixture>& parameter) {
+                             return std::string(parameter.param.name);
                          });
 
 }  // namespace

@@ -30,7 +30,7 @@ public:
 // thread goes on serving events meanwhile, as a modal box does.
 class OffeneBox final : public MeldungsBox {
 public:
-    explicit OffeneBox(const Empfaenger& e) : e(e) {}
+    explicit OffeneBox(const Empfaenger& empfaenger) : e(empfaenger) {}
     BoxAntwort Zeige(BoxArt, BoxKnoepfe, const QString& text) override {
         texte << text;
         QElapsedTimer uhr;

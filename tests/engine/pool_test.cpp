@@ -40,7 +40,7 @@ std::unique_ptr<TAnalyse> bereit(const Position& p, int stufe, int threads, bool
 // The clock reads 6 s once the pool has collected `ab` workers.
 class FortschrittsUhr final : public Clock {
 public:
-    FortschrittsUhr(const std::atomic<int>& zaehler, int ab) : zaehler(zaehler), ab(ab) {}
+    FortschrittsUhr(const std::atomic<int>& gesammelt, int schwelle) : zaehler(gesammelt), ab(schwelle) {}
     int64_t Milliseconds() const override { return zaehler.load() >= ab ? 6000 : 0; }
 
 private:

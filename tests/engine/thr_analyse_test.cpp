@@ -203,7 +203,7 @@ TEST(ThrAnalyse, ATimeOutReachesTheMainWindow) {
     // 6 s have passed once the pool has collected 12 workers.
     class Uhr final : public Clock {
     public:
-        explicit Uhr(const std::atomic<int>& z) : z(z) {}
+        explicit Uhr(const std::atomic<int>& zaehler) : z(zaehler) {}
         int64_t Milliseconds() const override { return z.load() >= 12 ? 6000 : 0; }
         const std::atomic<int>& z;
     } uhr(thread->zaehler());

@@ -1,11 +1,8 @@
-#include <functional>
 #include <vector>
 
 #include "konfig_fixture.h"
 
 namespace {
-using Lesen = std::function<QString(const gt_cfg_type&)>;
-
 QString zahlText(const gt_cfg_type& c, int gt_cfg_type::*feld) {
     return QString::number(c.*feld);
 }
@@ -67,11 +64,11 @@ const std::vector<JaNeinSchluessel> gc_JaNein{
 
 struct TextSchluessel {
     const char* schluessel;
-    Lesen feld;
+    QString& (*feld)(gt_cfg_type&);
     int laenge;  // -1: unbounded
 };
 
-#define FELD(name) [](const gt_cfg_type& c) { return c.name; }
+#define FELD(name) [](gt_cfg_type& c) -> QString& { return c.name; }
 const std::vector<TextSchluessel> gc_Texte{
     {"Version", FELD(version), 10},
     {"Language", FELD(Sprache), 30},
@@ -97,10 +94,50 @@ const std::vector<TextSchluessel> gc_Texte{
     {"POP user", FELD(POP_User), 40},
     {"POP pass", FELD(POP_Pass), -1},
 };
+
+// Text keys with their own rules: the value written and the value read back.
+struct SonderFall {
+    const char* schluessel;
+    QString& (*feld)(gt_cfg_type&);
+    QString geschrieben;
+    QString gelesen;
+};
+
+const std::vector<SonderFall> gc_Sonderfaelle{
+    {"Your name", FELD(NameMensch), "Abcdefghij", "Abcdefghij"},
+    {"Your name", FELD(NameMensch), "Abcdefghijk", "Abcdefghij"},
+    {"Your name", FELD(NameMensch), "Abc", "Abc"},
+    {"Your name", FELD(NameMensch), "Ab", "Mensch"},
+    {"UCI name", FELD(UCI_Name), "Abcdefghij", "Abcdefghij"},
+    {"UCI name", FELD(UCI_Name), "Abcdefghijk", "Abcdefghij"},
+    {"UCI name", FELD(UCI_Name), "Abc", "Abc"},
+    {"UCI name", FELD(UCI_Name), "Ab", "UCI"},
+    {"Opening draw", FELD(ErsterZugWs), "E", "E"},
+    {"Opening draw", FELD(ErsterZugWs), "E2E4", "E2E4"},
+    {"Opening draw", FELD(ErsterZugWs), "E2E4E", "x"},
+};
 #undef FELD
 
 QString keyLine(const char* schluessel, const QString& wert) {
     return QString::fromLatin1(schluessel).leftJustified(24) + ": " + wert;
+}
+
+// Writes the record, reads the file into a fresh one and gives the line number of a key's line.
+int schreibenUndLesen(const gt_cfg_type& cfg, const char* schluessel) {
+    gv_cfg = cfg;
+    EXPECT_TRUE(TTools::KonfigSchreiben()) << gv_cfg.Fehlermeldung.toStdString();
+    gv_cfg = gt_cfg_type{};
+    EXPECT_TRUE(TTools::KonfigLesen());
+    QFile datei(configFilePath());
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = datei.readAll().split('\n');
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (QString::fromLatin1(zeilen[i]).section(':', 0, 0).trimmed() == QLatin1String(schluessel)) {
+            return i + 1;
+        }
+    }
+    ADD_FAILURE() << schluessel << " is not written";
+    return 0;
 }
 }  // namespace
 
@@ -120,6 +157,86 @@ TEST_F(KonfigTest, EveryNumberKeyTakesItsBoundsAndRefusesWhatLiesOutside) {
             EXPECT_FALSE(TTools::KonfigZeile(keyLine(z.schluessel, schlecht)));
             EXPECT_EQ(zahlText(gv_cfg, z.feld), zahlText(vorher, z.feld));
         }
+    }
+}
+
+TEST_F(KonfigTest, EveryKeyWrittenAtItsBoundsAndBeyondReadsBackAsTheReaderTakesIt) {
+    const gt_cfg_type vorgabe;
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        SCOPED_TRACE(z.schluessel);
+        for (int wert : {z.min, z.max, z.min - 1, z.max + 1}) {
+            SCOPED_TRACE(wert);
+            gt_cfg_type cfg;
+            cfg.*z.feld = wert;
+            const int zeile = schreibenUndLesen(cfg, z.schluessel);
+            const bool gut = wert >= z.min && wert <= z.max;
+            EXPECT_EQ(gv_cfg.*z.feld, gut ? wert : vorgabe.*z.feld);
+            EXPECT_EQ(gv_cfg.Syntaxfehler, gut ? 0 : zeile);
+        }
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        SCOPED_TRACE(j.schluessel);
+        for (bool wert : {false, true}) {
+            gt_cfg_type cfg;
+            cfg.*j.feld = wert;
+            schreibenUndLesen(cfg, j.schluessel);
+            EXPECT_EQ(gv_cfg.*j.feld, wert);
+            EXPECT_EQ(gv_cfg.Syntaxfehler, 0);
+        }
+    }
+    for (const TextSchluessel& t : gc_Texte) {
+        // The version is always written as the current one; passwords only in their stored form.
+        if (t.laenge < 0 || QLatin1String(t.schluessel) == QLatin1String("Version")) {
+            continue;
+        }
+        SCOPED_TRACE(t.schluessel);
+        for (int laenge : {t.laenge, t.laenge + 1}) {
+            gt_cfg_type cfg;
+            t.feld(cfg) = QString(laenge - 1, 'a') + 'b';
+            schreibenUndLesen(cfg, t.schluessel);
+            EXPECT_EQ(t.feld(gv_cfg), t.feld(cfg).left(t.laenge));
+            EXPECT_EQ(gv_cfg.Syntaxfehler, 0);
+        }
+    }
+    for (const SonderFall& f : gc_Sonderfaelle) {
+        SCOPED_TRACE(f.schluessel + (": " + f.geschrieben.toStdString()));
+        gt_cfg_type cfg;
+        f.feld(cfg) = f.geschrieben;
+        schreibenUndLesen(cfg, f.schluessel);
+        EXPECT_EQ(f.feld(gv_cfg), f.gelesen);
+        EXPECT_EQ(gv_cfg.Syntaxfehler, 0);
+    }
+}
+
+// Every key line the writer writes is one of the tables above, so the tests reach every key.
+TEST_F(KonfigTest, TheTablesHereNameEveryKeyTheFileHolds) {
+    QStringList bekannt;
+    for (const ZahlSchluessel& z : gc_Zahlen) {
+        bekannt << z.schluessel;
+    }
+    for (const JaNeinSchluessel& j : gc_JaNein) {
+        bekannt << j.schluessel;
+    }
+    for (const TextSchluessel& t : gc_Texte) {
+        bekannt << t.schluessel;
+    }
+    for (const SonderFall& f : gc_Sonderfaelle) {
+        bekannt << f.schluessel;
+    }
+    bekannt.removeDuplicates();
+    ASSERT_TRUE(TTools::KonfigSchreiben());
+    QStringList geschrieben;
+    for (const QByteArray& zeile : dateiInhalt().split('\n')) {
+        if (!zeile.startsWith(';') && zeile.contains(':')) {
+            geschrieben << QString::fromLatin1(zeile).section(':', 0, 0).trimmed();
+        }
+    }
+    EXPECT_EQ(geschrieben.size(), 63);
+    for (const QString& s : geschrieben) {
+        EXPECT_TRUE(bekannt.contains(s)) << s.toStdString();
+    }
+    for (const QString& s : bekannt) {
+        EXPECT_TRUE(geschrieben.contains(s)) << s.toStdString();
     }
 }
 

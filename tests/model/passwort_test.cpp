@@ -112,10 +112,10 @@ TEST_F(KonfigTest, PasswordOfAnotherKeyOrTamperedIsNotRevealed) {
 
 TEST_F(KonfigTest, DamagedKeyFileIsReportedNotReplaced) {
     ASSERT_TRUE(protectPassword("x"));
-    QFile schluessel(passwordKeyFile());
-    ASSERT_TRUE(schluessel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    schluessel.write("short");
-    schluessel.close();
+    QFile schluesselDatei(passwordKeyFile());
+    ASSERT_TRUE(schluesselDatei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    schluesselDatei.write("short");
+    schluesselDatei.close();
     QString fehler;
     EXPECT_FALSE(protectPassword(gc_Geheim, &fehler));
     EXPECT_TRUE(fehler.contains("damaged"));

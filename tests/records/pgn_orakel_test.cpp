@@ -30,7 +30,7 @@ struct Fixtures {
 };
 
 const Fixtures& fixtures() {
-    static const Fixtures f = [] {
+    static const Fixtures gelesen = [] {
         Fixtures f;
         QFile datei(QStringLiteral(TAVREL_ORACLE_DIR "/pgn-games.json"));
         if (!datei.open(QIODevice::ReadOnly)) {
@@ -57,7 +57,7 @@ const Fixtures& fixtures() {
         }
         return f;
     }();
-    return f;
+    return gelesen;
 }
 
 QString pfad(const QString& name) {
@@ -118,8 +118,8 @@ TEST_P(PgnOrakelDatei, EveryGameReplaysToTheFinalPositionOfChessJs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, PgnOrakelDatei, ::testing::ValuesIn(kDateien),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(4, info.param.size() - 8);
+                         [](const ::testing::TestParamInfo<std::string>& parameter) {
+                             std::string name = parameter.param.substr(4, parameter.param.size() - 8);
                              for (char& c : name)
                                  if (c == '-')
                                      c = '_';

@@ -215,9 +215,9 @@ TEST_F(BefehleTest, PersonAgainstPersonOffAfterTheBottomSidesMoveLetsTheComputer
 }
 
 TEST_F(BefehleTest, WindowTextsFollowTheLanguageAndAMissingTextKeepsTheCaption) {
-    for (const char* sprache : {"English", "French", "German"}) {
-        SCOPED_TRACE(sprache);
-        gv_cfg.Sprache = sprache;
+    for (const char* spracheName : {"English", "French", "German"}) {
+        SCOPED_TRACE(spracheName);
+        gv_cfg.Sprache = spracheName;
         ASSERT_TRUE(TFrmLgTexte::LadeTexte());
         haupt->TexteSetzen();
         const std::pair<QAction*, int> punkte[] = {

@@ -193,14 +193,14 @@ TEST_P(EnginePartie, AGameAtLevelOneEndsByTheRulesWithEveryMoveLegal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spielweisen, EnginePartie,
-                         ::testing::Values(Spielweise{true, 7}, Spielweise{false, 11},
-                                           Spielweise{false, 1, 2}),
-                         [](const ::testing::TestParamInfo<Spielweise>& info) {
-                             return std::string(info.param.MenschHatWeiss ? "PersonWhite" : "PersonBlack") +
-                                    (info.param.Stufe > 0 ? "AtLevel" + std::to_string(info.param.Stufe)
-                                                          : std::string("ByChance"));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Spielweisen, EnginePartie,
+    ::testing::Values(Spielweise{true, 7}, Spielweise{false, 11}, Spielweise{false, 1, 2}),
+    [](const ::testing::TestParamInfo<Spielweise>& parameter) {
+        return std::string(parameter.param.MenschHatWeiss ? "PersonWhite" : "PersonBlack") +
+               (parameter.param.Stufe > 0 ? "AtLevel" + std::to_string(parameter.param.Stufe)
+                                          : std::string("ByChance"));
+    });
 
 class EngineStufen : public BrettSpielTest, public ::testing::WithParamInterface<int> {};
 

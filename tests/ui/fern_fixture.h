@@ -123,8 +123,8 @@ protected:
     void sendenScheitert() { fern->EditSMTP_Port->setText(QString::number(mailtest::freePort())); }
 
     // The subject of the opponent's next mail in this game.
-    QString betreff(const QString& schluessel) const {
-        return mailSubject(schluessel, fern->SpielGUID, fern->AnzahlEmpfangen);
+    QString betreff(const QString& spielSchluessel) const {
+        return mailSubject(spielSchluessel, fern->SpielGUID, fern->AnzahlEmpfangen);
     }
 
     // The opponent invites; the person answers the question with Yes. gegnerWeiss: the inviter

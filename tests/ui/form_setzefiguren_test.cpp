@@ -125,9 +125,9 @@ TEST_F(SetzFigurenTest, KeysOfTheBoardWindowSetAndRecolourPiecesWithinTheLimits)
     oeffnen();
     setzen->BB_Brett_leeren->click();
     EXPECT_EQ(text(brettFen()), text("8/8/8/8/8/8/8/8"));
-    for (QCheckBox* box : {setzen->CheckB_RochWSgross, setzen->CheckB_RochWSklein, setzen->CheckB_RochSWgross,
-                           setzen->CheckB_RochSWklein}) {
-        EXPECT_FALSE(box->isEnabled() || box->isChecked());
+    for (QCheckBox* haken : {setzen->CheckB_RochWSgross, setzen->CheckB_RochWSklein,
+                             setzen->CheckB_RochSWgross, setzen->CheckB_RochSWklein}) {
+        EXPECT_FALSE(haken->isEnabled() || haken->isChecked());
     }
     // S on an empty square only sets the colour; K then sets a black king, once.
     EXPECT_FALSE(taste(Qt::Key_S));
@@ -296,18 +296,18 @@ TEST_F(SetzFigurenTest, DigitKeysLoadTheConfiguredTestPositionsAtOnce) {
 TEST_F(SetzFigurenTest, ABarePlacementIsImportedWithTheSideBoxAsItStands) {
     neuesSpiel(true);
     oeffnen();
-    for (const bool box : {false, true}) {
-        if (setzen->CheckB_MenschAmZug->isChecked() != box) {
+    for (const bool amZug : {false, true}) {
+        if (setzen->CheckB_MenschAmZug->isChecked() != amZug) {
             setzen->CheckB_MenschAmZug->click();
         }
         for (const char* platz : {"4k3/8/8/8/8/8/8/R3K3", "4k3/8/8/8/8/8/8/R3K3  \r\n"}) {
             importieren(QString::fromLatin1(platz));
-            EXPECT_EQ(text(brettFen()), text("4k3/8/8/8/8/8/8/R3K3")) << box;
-            EXPECT_EQ(setzen->CheckB_MenschAmZug->isChecked(), box);
+            EXPECT_EQ(text(brettFen()), text("4k3/8/8/8/8/8/8/R3K3")) << amZug;
+            EXPECT_EQ(setzen->CheckB_MenschAmZug->isChecked(), amZug);
             // A placement alone names no castling.
             EXPECT_FALSE(setzen->CheckB_RochWSgross->isChecked());
             EXPECT_EQ(text(memo()),
-                      text(QStringLiteral("4k3/8/8/8/8/8/8/R3K3 ") + (box ? "w" : "b") + " - - 0 1"));
+                      text(QStringLiteral("4k3/8/8/8/8/8/8/R3K3 ") + (amZug ? "w" : "b") + " - - 0 1"));
         }
     }
 }

@@ -151,12 +151,12 @@ TEST_P(NullTest, ZeroWhenTheTickBeginsNeverRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Countdowns, TaktTest,
                          ::testing::Combine(::testing::ValuesIn(countdowns), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_WithAnalysis" : "_Idle");
+                         [](const auto& parameter) {
+                             return std::string(std::get<0>(parameter.param).name) +
+                                    (std::get<1>(parameter.param) ? "_WithAnalysis" : "_Idle");
                          });
 INSTANTIATE_TEST_SUITE_P(Countdowns, NullTest, ::testing::ValuesIn(countdowns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 using TaktEinzelTest = FensterTest;
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,35 @@ QImage sprachfensterBild() {
     p.end();
     return bild;
 }
+
+// The program's icon: a white knight on a corner of the board, in a rounded square.
+QImage programmSymbol(int groesse) {
+    QImage bild(groesse, groesse, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal rand = groesse / 32.0;
+    const QRectF flaeche(rand, rand, groesse - 2 * rand, groesse - 2 * rand);
+    QPainterPath rahmen;
+    rahmen.addRoundedRect(flaeche, groesse / 8.0, groesse / 8.0);
+    p.setClipPath(rahmen);
+    const qreal halb = flaeche.width() / 2;
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            p.fillRect(QRectF(flaeche.left() + c * halb, flaeche.top() + r * halb, halb, halb),
+                       (r + c) % 2 == 0 ? QColor(0xf0, 0xd9, 0xb5) : QColor(0xb5, 0x88, 0x63));
+        }
+    }
+    p.setClipping(false);
+    p.setPen(QPen(QColor(0x3d, 0x22, 0x10), qMax(1.0, groesse / 48.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rahmen);
+    QFont schrift("DejaVu Sans");
+    schrift.setPixelSize(groesse * 13 / 16);
+    p.drawImage(0, 0, weisseFigur(figur('n', false), schrift, groesse));
+    p.end();
+    return bild;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,5 +171,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%s\n", qPrintable(datei));
+    const QDir symbole(QString::fromLocal8Bit(argv[1]) + "/resources/icons");
+    if (!symbole.mkpath(".")) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(symbole.path()));
+        return 1;
+    }
+    for (int groesse : {32, 48, 64, 128, 256}) {
+        const QString symbol = symbole.filePath(QString("tavrel-%1.png").arg(groesse));
+        if (!programmSymbol(groesse).save(symbol, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(symbol));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(symbol));
+    }
     return EXIT_SUCCESS;
 }
