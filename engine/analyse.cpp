@@ -11,6 +11,7 @@
 #include "engine/tiefe.h"
 #include "engine/uhr.h"
 #include "model/meldung.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 
 AnalyseSettings AnalyseSettings::fromConfig() {

@@ -14,7 +14,7 @@
 
 #include "engine/htmlshow.h"
 #include "engine/suchtypen.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class BewertungsSeite;
 class HashTabelle;

@@ -9,6 +9,7 @@
 #include "engine/tiefe.h"
 #include "model/meldung.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 
 namespace {
@@ -89,7 +90,7 @@ void TAnalyse::AnaMain2(bool seite) {
                             !Spielinfo.BuchZug && (Schwierigkeit != 3 || produkt < 25000 || FesteTiefe > 0);
     if (tiefenlauf) {
         if (PruefeSinnvoll) {
-            QString& text = Spielinfo.AusgeschlosseneZuege;
+            QString text = QString::fromStdString(Spielinfo.AusgeschlosseneZuege);
             for (int pos = Spielinfo.ZuegeBeruecksichtigt; pos < Spielinfo.ZuegeErlaubt; ++pos) {
                 if (text.size() > 235) {
                     text += ".." + QString::number(Spielinfo.ZuegeErlaubt - pos);
@@ -100,6 +101,7 @@ void TAnalyse::AnaMain2(bool seite) {
                         "(" + QString::number(zug.Wert) + ")";
             }
             text.truncate(255);
+            Spielinfo.AusgeschlosseneZuege = text.toStdString();
             PIdxZuege1 = Spielinfo.ZuegeBeruecksichtigt;
         }
         int tiefe = tiefeTiefenlauf(Schwierigkeit);

@@ -13,7 +13,7 @@
 #include <memory>
 #include <mutex>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class HashTabelle;
 

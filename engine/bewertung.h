@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/flaeche.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class RandomSource;
 class TTiefe;

@@ -6,6 +6,7 @@
 
 #include "engine/bewertung.h"
 #include "model/bewertungsgewichte.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/zufall.h"
 #include "model/bewertungsgewichte.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 
 namespace {

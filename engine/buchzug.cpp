@@ -9,6 +9,7 @@
 #include "model/eroeffnungsbuch.h"
 #include "model/meldung.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 
 bool TAnalyse::Eroeffnungsbuch(bool seite) {
     // Only games from the initial position: a set-up or loaded position that happens to share

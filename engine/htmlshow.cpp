@@ -19,6 +19,7 @@
 #include "engine/htmltext.h"
 #include "model/meldungsbox.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
 
 namespace {
 
@@ -293,8 +294,9 @@ void HtmlShow::SchreibeHTML_Kopf(const Spielstatistik& statistik, const gt_Spiel
                          ? QStringLiteral("Ohne Timeout; ")
                          : QStringLiteral("Timeout nach ") + QString::number(info.ZuegeTimeout) +
                                QStringLiteral(" Zügen; "));
-            if (!info.AusgeschlosseneZuege.isEmpty()) {
-                Zeile(f, QStringLiteral("ausgeschlossen:<br>") + html::Text(info.AusgeschlosseneZuege));
+            if (!info.AusgeschlosseneZuege.empty()) {
+                Zeile(f, QStringLiteral("ausgeschlossen:<br>") +
+                             html::Text(QString::fromStdString(info.AusgeschlosseneZuege)));
             }
             Zeile(f, QStringLiteral("<br>Ausgangslage (-50..+50): Dieser Zug / 4 Züge Durchschnitt= ") +
                          QString::number(info.Ausgangslage) + QStringLiteral(" / <b>") +

@@ -22,7 +22,7 @@
 #include "engine/bewertung.h"
 #include "engine/bewertungsseite.h"
 #include "engine/suchtypen.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class QFile;
 

@@ -2,7 +2,7 @@
 // The legal moves of a position without a thread: a level -1 analysis, as the PGN reader, the
 // opening viewer and the UCI link use it.
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 struct LegalMoveList {
     Zugliste Zuege{};  // moves 0 .. Anzahl - 1, sorted by their depth-2 values

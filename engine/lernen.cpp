@@ -7,10 +7,11 @@
 #include <cmath>
 
 #include "model/bewertungsgewichte.h"
-#include "model/declsch.h"
 #include "model/fehlermeldungen.h"
 #include "model/meldung.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace TTools {

@@ -13,6 +13,7 @@
 #include "engine/teilbaum.h"
 #include "engine/tiefe.h"
 #include "model/bewertungsgewichte.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 
 using search_rules::Bound;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class TAnalyse;
 class Teilbaeume;

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/notation.h"
+#include "model/programmwerte.h"
 #include "model/sanduhr.h"
+#include "model/spieltypen.h"
 
 namespace {
 bool istRandzeichen(QChar c) {

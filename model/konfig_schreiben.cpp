@@ -2,11 +2,12 @@
 #include <QStringList>
 
 #include "model/datenordner.h"
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/programmwerte.h"
 #include "model/sanduhr.h"
+#include "model/spieltypen.h"
 
 namespace {
 const QString gc_Sternzeile =

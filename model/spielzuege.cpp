@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/spielstand.h"
 #include "model/tiefe_brett.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace TTools {
 

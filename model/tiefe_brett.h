@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/board_detail.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 // Deepest ply of a search line (plies are counted from 1 at the root).
 constexpr int MaxHalbzuege = 20;

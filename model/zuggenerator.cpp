@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/board_detail.h"
+#include "model/spielstand.h"
 #include "model/tiefe_brett.h"
 
 using board_detail::inShield;

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/legale_zuege.h"
-#include "model/declsch.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/fehlermeldungen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 #include "records/pgn_nachspielen.h"
 

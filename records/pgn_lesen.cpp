@@ -7,11 +7,12 @@
 
 #include <exception>
 
-#include "model/declsch.h"
 #include "model/fehlermeldungen.h"
 #include "model/fen.h"
 #include "model/notation.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "records/pgn_nachspielen.h"

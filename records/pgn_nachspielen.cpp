@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/legale_zuege.h"
+#include "model/spielstand.h"
 #include "model/tiefe_brett.h"
 #include "records/pgn_zugtext.h"
 

@@ -9,6 +9,7 @@
 #include "engine/thr_analyse.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/brettregeln.h"

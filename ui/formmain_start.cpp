@@ -25,6 +25,7 @@
 #include "model/konfig.h"
 #include "model/notation.h"
 #include "model/ressourcen.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/form_setzefiguren.h"

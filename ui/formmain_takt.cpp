@@ -12,6 +12,7 @@
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/form_setzefiguren.h"

@@ -12,6 +12,7 @@
 #include "engine/thr_analyse.h"
 #include "engine/tiefe.h"
 #include "model/meldungsbox.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/tiefe_brett.h"
 

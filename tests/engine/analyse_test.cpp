@@ -370,7 +370,7 @@ TEST(AnalyseAnaMain2, ExcludedMovesTextEndsWithTheCountOfTheRest) {
     ASSERT_TRUE(a->Spielinfo.TiefeSuchen);
     EXPECT_EQ(a->Spielinfo.ZuegeBeruecksichtigt, 3);
     EXPECT_EQ(a->PIdxZuege1, 3);
-    const QString& text = a->Spielinfo.AusgeschlosseneZuege;
+    const QString text = QString::fromStdString(a->Spielinfo.AusgeschlosseneZuege);
     EXPECT_TRUE(text.startsWith(" D2D3(-1003) E2E3(-1004)")) << text.toStdString();
     EXPECT_LE(text.size(), 255);
     // Entries of 12 characters: the text passes 235 after 20 of them (positions 3 to 22).

@@ -14,8 +14,9 @@
 
 #include "engine/hashtabelle.h"
 #include "engine/tiefe.h"
-#include "model/declsch.h"
 #include "model/fen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace engine_test {

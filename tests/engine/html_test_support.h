@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "engine/htmlshow.h"
-#include "model/declsch.h"
 #include "model/meldungsbox.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 
 namespace html_test {
 

@@ -7,8 +7,9 @@
 
 #include "engine_test_support.h"
 #include "model/bewertungsgewichte.h"
-#include "model/declsch.h"
 #include "model/meldung.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "support/meldung_recorder.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/tiefe_brett.h"
 
 namespace board_test {

@@ -1,9 +1,9 @@
-#include "model/declsch.h"
 #include "model/meldung.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 TEST(Grundstellung, FrameAndPieces) {
     const Stellung& s = gc_Grundstellung;
@@ -26,7 +26,8 @@ TEST(Grundstellung, FrameAndPieces) {
 
 TEST(Grundstellung, EveryStepFromTheBoardStaysInTheArray) {
     for (int sq = 21; sq <= 98; ++sq) {
-        if (!istBrettFeld(sq)) continue;
+        if (!istBrettFeld(sq))
+            continue;
         for (int step : gc_AlleRichtungen) {
             EXPECT_GE(sq + step, -1);
             EXPECT_LE(sq + step, 120);

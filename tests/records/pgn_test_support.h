@@ -19,6 +19,7 @@
 #include "engine/legale_zuege.h"
 #include "model/fen.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_nachspielen.h"

@@ -14,6 +14,7 @@
 #include "engine/legale_zuege.h"
 #include "model/fen.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "ui/setzregeln.h"
 
 namespace {

@@ -23,10 +23,11 @@
 #include "engine/bewertungsseite.h"
 #include "engine/buchsuche.h"
 #include "engine/zufall.h"
-#include "model/declsch.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/meldungsbox.h"
+#include "model/programmwerte.h"
 #include "model/ressourcen.h"
+#include "model/spieltypen.h"
 
 namespace {
 

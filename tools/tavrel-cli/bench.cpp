@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "engine/tiefe.h"
-#include "model/declsch.h"
 #include "model/fen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "cli_position.h"
 #include "engine/buchsuche.h"
 #include "engine/legale_zuege.h"
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace cli {

@@ -1,7 +1,8 @@
 #include "cli_poollauf.h"
 
 #include "engine/analyse.h"
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 
 namespace cli {
 

@@ -1,0 +1,32 @@
+#include "model/spielstand.h"
+
+// The data folder and the processor count stay: the start sets them once for the process.
+void resetGameState() {
+    gv_Stellung = Stellung{};
+    gv_Zuege = Zugliste{};
+    gv_IdxZuege = 0;
+    gv_MaterialUnten = 0;
+    gv_MaterialOben = 0;
+    gv_history.clear();
+    gv_max_history = -1;
+    gv_zaehler_history = 0;
+    gv_ECOText.clear();
+    gv_Runde = 0;
+    gv_WandlungsFigur = DAME;
+    gv_Grenze1_Hochschalten = 0;
+    gv_Grenze2_Hochschalten = 0;
+    gv_rochade_posG_offen = false;
+    gv_rochade_posK_offen = false;
+    gv_rochade_negG_offen = false;
+    gv_rochade_negK_offen = false;
+    gv_rochade_pos_erledigt = false;
+    gv_rochade_neg_erledigt = false;
+    gv_mensch_hat_weiss = true;
+    gv_Figuren_versetzt = false;
+    gv_Hinweis.clear();
+
+    gv_cfg = gt_cfg_type{};
+    gv_lernen = 0;
+    gv_fehler_HTML_werte = false;
+    gv_Eroeffnungsbuch.clear();
+}
