@@ -67,18 +67,21 @@ extern const std::array<BewertungFeld, 26> gc_SummenFelder;
 // a field (16 "Sturm0" and 19 "GegKö Bedrä") and for numbers outside 1..32.
 BewertungFeld BewertungSpalte(int spalte);
 
-// The configuration values the terms read, copied when the analysis starts.
+// The values the terms read, copied from the analysis when its table starts: configuration,
+// the game (history, castling rights, round) and the material the analysis counted.
 struct EvaluationSettings {
     int StartEnde = 6;          // "End of start phase"
     int Zufall = 100;           // "Random", 0..600
     QString ErsterZugWs = "x";  // "Opening draw": "E2E4" and the like, "x" = the computer picks
+    GameSnapshot Spiel;
+    int MaterialUnten = 10800;
+    int MaterialOben = 10800;
 };
 
 // Saturates a term computed in 64 bits to its 32-bit field, so no weight can make it wrap.
 int32_t TermWert(int64_t wert);
 
-// The evaluation context of one table. Besides its own state it reads the game's history, the
-// castling-right variables and gv_Runde, which the GUI thread leaves alone while an analysis runs.
+// The evaluation context of one table: its own state and the copies in its settings.
 class EvaluationContext {
 public:
     // Chance comes from zufall.

@@ -11,7 +11,6 @@
 #include "engine/zufall.h"
 #include "model/bewertungsgewichte.h"
 #include "model/notation.h"
-#include "model/spielstand.h"
 #include "model/spielzuege.h"
 
 namespace {
@@ -108,6 +107,9 @@ void EvaluationContext::BewerteZug(bool seiteFlag, const Stellung& stellung, con
     e = &eintrag;
     schlagWert = 0;
     tiefe = std::make_unique<TTiefe>();
+    tiefe->Rochade = settings.Spiel.Rochade;
+    tiefe->MaterialUnten = settings.MaterialUnten;
+    tiefe->MaterialOben = settings.MaterialOben;
 
     // 2. Both kings after the move.
     int unten = 0;
@@ -292,7 +294,7 @@ void EvaluationContext::BewerteEroeffnung() {
 
 // The configured first move of the game replaces the pawn term.
 void EvaluationContext::BewerteErsterZug() {
-    if (gv_zaehler_history != 0 || figur == 0) {
+    if (settings.Spiel.ZaehlerHistory != 0 || figur == 0) {
         return;
     }
     const QString& text = settings.ErsterZugWs;
@@ -301,7 +303,7 @@ void EvaluationContext::BewerteErsterZug() {
     if (!text.isEmpty() && text[0].toUpper() == QLatin1Char('X')) {
         static constexpr int vonOben[3] = {35, 36, 34};
         static constexpr int nachOben[3] = {55, 56, 54};
-        const int wahl = ((gv_Runde % 3) + 3) % 3;
+        const int wahl = ((settings.Spiel.Runde % 3) + 3) % 3;
         von = seite ? vonOben[wahl] : 119 - vonOben[wahl];
         nach = seite ? nachOben[wahl] : 119 - nachOben[wahl];
     } else {

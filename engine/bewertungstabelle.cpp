@@ -118,6 +118,9 @@ void TAnalyse::Bewertungstabelle(bool seite, int stufe) {
     einstellungen.StartEnde = Settings.StartEnde;
     einstellungen.Zufall = Settings.Zufall;
     einstellungen.ErsterZugWs = Settings.ErsterZugWs;
+    einstellungen.Spiel = Spiel;
+    einstellungen.MaterialUnten = MaterialUnten;
+    einstellungen.MaterialOben = MaterialOben;
     auto kontext = std::make_unique<EvaluationContext>(einstellungen, zufall);
 
     // 1. to 3.

@@ -1,5 +1,9 @@
 #include "model/spielstand.h"
 
+#include <algorithm>
+
+#include "model/spielzuege.h"
+
 // The data folder and the processor count stay: the start sets them once for the process.
 void resetGameState() {
     gv_Stellung = Stellung{};
@@ -29,4 +33,28 @@ void resetGameState() {
     gv_lernen = 0;
     gv_fehler_HTML_werte = false;
     gv_Eroeffnungsbuch.clear();
+}
+
+GameSnapshot snapshotOfGame() {
+    GameSnapshot s;
+    s.History = gv_history;
+    s.ZaehlerHistory = gv_zaehler_history;
+    s.Rochade = TTools::castlingStateOfGame();
+    s.FigurenVersetzt = gv_Figuren_versetzt;
+    s.Grenze1Hochschalten = gv_Grenze1_Hochschalten;
+    s.Grenze2Hochschalten = gv_Grenze2_Hochschalten;
+    s.Runde = gv_Runde;
+    s.MenschHatWeiss = gv_mensch_hat_weiss;
+    s.Brett = gv_Stellung;
+    s.Eroeffnungsbuch = gv_Eroeffnungsbuch;
+    return s;
+}
+
+void storeAnalysisResult(int materialUnten, int materialOben, const std::vector<uint8_t>* buch) {
+    gv_MaterialUnten = materialUnten;
+    gv_MaterialOben = materialOben;
+    constexpr size_t slotEnde = 7;
+    if (buch != nullptr && buch->size() >= slotEnde && gv_Eroeffnungsbuch.size() >= slotEnde) {
+        std::copy(buch->begin() + 1, buch->begin() + slotEnde, gv_Eroeffnungsbuch.begin() + 1);
+    }
 }

@@ -37,3 +37,9 @@ inline QString gv_Hinweis;
 // program: the configuration record at its defaults, no learning mode, no opening book. The
 // data folder and the processor count keep what the start set.
 void resetGameState();
+
+// The game state an analysis reads, as a value (GUI thread).
+GameSnapshot snapshotOfGame();
+// What an analysis hands back into the game state: the material it counted (the draw rules read
+// it) and, when the book has its head, the book's two ECO slots (bytes 1 to 6).
+void storeAnalysisResult(int materialUnten, int materialOben, const std::vector<uint8_t>* buch = nullptr);

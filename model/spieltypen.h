@@ -93,6 +93,34 @@ constexpr int RO_ERLEDIGT = 2;
 constexpr int RO_LANG_OFFEN = 8;
 constexpr int RO_KURZ_OFFEN = 16;
 
+namespace TTools {
+// The castling rights of the game: long (G) and short (K) castling still open for the top (pos)
+// and the bottom (neg) side, and whether the side has castled.
+struct CastlingState {
+    bool posG = false;
+    bool posK = false;
+    bool negG = false;
+    bool negK = false;
+    bool posErledigt = false;
+    bool negErledigt = false;
+};
+}  // namespace TTools
+
+// The running game as an analysis reads it, copied in the GUI thread when the request is made
+// (snapshotOfGame in model/spielstand.h), so the analysis never reads the game's globals.
+struct GameSnapshot {
+    typ_history History;                   // gv_history
+    int ZaehlerHistory = 0;                // gv_zaehler_history: half-moves on the board
+    TTools::CastlingState Rochade;         // the six castling flags
+    bool FigurenVersetzt = false;          // gv_Figuren_versetzt
+    int Grenze1Hochschalten = 0;           // gv_Grenze1_Hochschalten
+    int Grenze2Hochschalten = 0;           // gv_Grenze2_Hochschalten
+    int Runde = 0;                         // gv_Runde
+    bool MenschHatWeiss = true;            // gv_mensch_hat_weiss
+    Stellung Brett{};                      // gv_Stellung
+    std::vector<uint8_t> Eroeffnungsbuch;  // gv_Eroeffnungsbuch; the lookup fills its ECO slots
+};
+
 // The analysis summary: made by the computer player, shown by the main window.
 struct gt_Spielinfo {
     bool BuchZug = false;

@@ -29,6 +29,7 @@ void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, i
     auftrag.Schnappschuss = schnappschuss;
     auftrag.bfreund = FobenAmZug;
     auftrag.WeissUnten = gv_mensch_hat_weiss;
+    auftrag.Spiel = snapshotOfGame();
     auftrag.Tabelle = PHashTabelle;
     auftrag.ErgebnisSperre = PErgebnisSperre;
     TraceEintrag("TThrAnalyse.Create bfreund=" + TTools::JaNeinText(FobenAmZug));
@@ -91,6 +92,7 @@ void TFormMain::SetzeErgebnis(const AnalyseErgebnis& ergebnis) {
     gv_Stellung = ergebnis.Stellung;
     gv_Zuege = ergebnis.Zuege;
     gv_IdxZuege = ergebnis.IdxZuege;
+    storeAnalysisResult(ergebnis.MaterialUnten, ergebnis.MaterialOben, &ergebnis.BuchKopf);
     if (ergebnis.bfreund) {
         PAnzahlZuegeTiefe1 = ergebnis.AnzahlZuegeTiefe1;
         if (ergebnis.Optimieren) {

@@ -126,7 +126,7 @@ void TFormMain::FormCreate(const QStringList& argumente) {
         v_StartePartie = befehl.StartePartie;
         gv_lernen = 0;
     }
-    TTools::LernErgebnis("DEBUG");
+    TTools::LernErgebnis("DEBUG", snapshotOfGame());
     setAcceptDrops(true);
 
     vDateinamePartie.clear();

@@ -40,6 +40,9 @@ Antwort AntwortTest(bool gegner) {
     auto suche = std::make_unique<TTiefe>();
     suche->Stellung = gv_Stellung;
     suche->WeissUnten = gv_mensch_hat_weiss;
+    suche->Rochade = TTools::castlingStateOfGame();
+    suche->MaterialUnten = gv_MaterialUnten;
+    suche->MaterialOben = gv_MaterialOben;
     bool patt = false;
     bool illegal = false;
     suche->SucheStart(gegner, 2, patt, illegal, 0);

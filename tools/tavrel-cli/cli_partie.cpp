@@ -55,7 +55,9 @@ bool spieleZug(Partie& partie, const QString& zug, QString& fehler) {
         fehler = QString("not a move in coordinate form: \"%1\"").arg(zug);
         return false;
     }
-    const LegalMoveList liste = LegalMoves(gv_Stellung, true, partie.obenAmZug, partie.epFeld);
+    const LegalMoveList liste =
+        LegalMoves(gv_Stellung, true, partie.obenAmZug, partie.epFeld, TTools::castlingStateOfGame());
+    storeAnalysisResult(liste.MaterialUnten, liste.MaterialOben);
     for (int i = 0; i < liste.Anzahl; ++i) {
         const ZugEintrag& z = liste.Zuege[i];
         if (z.Von != feld(0) || z.Nach != feld(2) || ((z.Status & ST_WANDLUNG) != 0) != (text.size() == 5)) {

@@ -30,6 +30,7 @@ std::unique_ptr<TAnalyse> neueAnalyse(const Partie& partie, bool begrenzt) {
     analyse->PruefeSinnvoll = true;
     analyse->EPFeld = partie.epFeld;
     analyse->bfreund = partie.obenAmZug;
+    analyse->Spiel = snapshotOfGame();
     return analyse;
 }
 
