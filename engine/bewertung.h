@@ -67,12 +67,16 @@ extern const std::array<BewertungFeld, 26> gc_SummenFelder;
 // a field (16 "Sturm0" and 19 "GegKö Bedrä") and for numbers outside 1..32.
 BewertungFeld BewertungSpalte(int spalte);
 
-// The values the terms read, copied from the analysis when its table starts: configuration,
-// the game (history, castling rights, round) and the material the analysis counted.
+// The configuration values the terms read, copied when the analysis starts.
 struct EvaluationSettings {
     int StartEnde = 6;          // "End of start phase"
     int Zufall = 100;           // "Random", 0..600
     QString ErsterZugWs = "x";  // "Opening draw": "E2E4" and the like, "x" = the computer picks
+};
+
+// The game the terms read (history, castling rights, round) and the material the analysis
+// counted: the analysis's copies.
+struct EvaluationGame {
     GameSnapshot Spiel;
     int MaterialUnten = 10800;
     int MaterialOben = 10800;
@@ -81,11 +85,12 @@ struct EvaluationSettings {
 // Saturates a term computed in 64 bits to its 32-bit field, so no weight can make it wrap.
 int32_t TermWert(int64_t wert);
 
-// The evaluation context of one table: its own state and the copies in its settings.
+// The evaluation context of one table: its own state and its copies of the configuration and
+// the game.
 class EvaluationContext {
 public:
-    // Chance comes from zufall.
-    EvaluationContext(const EvaluationSettings& settings, RandomSource& zufall);
+    // Chance comes from zufall; without a game, one without moves.
+    EvaluationContext(const EvaluationSettings& settings, RandomSource& zufall, EvaluationGame partie = {});
     ~EvaluationContext();
     EvaluationContext(const EvaluationContext&) = delete;
     EvaluationContext& operator=(const EvaluationContext&) = delete;
@@ -103,6 +108,7 @@ public:
 private:
     gt_Spielinfo* info = nullptr;
     EvaluationSettings settings;
+    EvaluationGame partie;
     RandomSource& zufall;
 
     // State of the move being evaluated.

@@ -90,7 +90,7 @@ int64_t EvaluationContext::PruefeBauernweg(int start, bool& letzteReihe) {
     const int richtung = seite ? 10 : -10;
     const int feindBauer = seite ? -BAUER : BAUER;
     const std::array<int32_t, 7>& feindSchild = info->Bauernschild[seite ? 1 : 0];
-    const TTools::CastlingState& rochade = settings.Spiel.Rochade;
+    const TTools::CastlingState& rochade = partie.Spiel.Rochade;
     const bool feindRochade = seite ? (rochade.negG || rochade.negK) : (rochade.posG || rochade.posK);
     int schildLaenge = 0;
     while (schildLaenge < 7 && feindSchild[schildLaenge] != 0) {
@@ -140,8 +140,8 @@ int64_t EvaluationContext::PruefeBauernweg(int start, bool& letzteReihe) {
 }
 
 int64_t EvaluationContext::BewerteFrequenz() const {
-    const typ_history& history = settings.Spiel.History;
-    const int h = settings.Spiel.ZaehlerHistory;
+    const typ_history& history = partie.Spiel.History;
+    const int h = partie.Spiel.ZaehlerHistory;
     // The side's own last four moves are the entries h - 2, h - 4, h - 6 and h - 8 (entry h - 1
     // is the opponent's), so the count starts one entry back.
     if (TTools::ZaehleHinUndHer(history, zug.Von, zug.Nach, 4, h - 1) > 0) {
