@@ -1,6 +1,7 @@
 #include "model/spielstand.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/spielzuege.h"
 
@@ -33,6 +34,22 @@ void resetGameState() {
     gv_lernen = 0;
     gv_fehler_HTML_werte = false;
     gv_Eroeffnungsbuch.clear();
+}
+
+void setUpNewGame(bool grundstellung) {
+    if (grundstellung) {
+        gv_Figuren_versetzt = false;
+        gv_Stellung = startPosition(gv_mensch_hat_weiss);
+        gv_rochade_posG_offen = gv_rochade_posK_offen = true;
+        gv_rochade_negG_offen = gv_rochade_negK_offen = true;
+    }
+    gv_zaehler_history = 0;
+    gv_rochade_pos_erledigt = false;
+    gv_rochade_neg_erledigt = false;
+    gv_WandlungsFigur = DAME;
+    const int grenze = gv_cfg.GrenzeHochschal;
+    gv_Grenze1_Hochschalten = gv_cfg.Hash ? grenze : static_cast<int>(std::nearbyint(grenze * 0.8));
+    gv_Grenze2_Hochschalten = static_cast<int>(std::nearbyint(gv_Grenze1_Hochschalten * 0.17));
 }
 
 GameSnapshot snapshotOfGame() {

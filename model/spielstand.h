@@ -38,6 +38,12 @@ inline QString gv_Hinweis;
 // data folder and the processor count keep what the start set.
 void resetGameState();
 
+// What every new game does to the game globals: with grundstellung the start position of the
+// orientation (gv_mensch_hat_weiss), every castling right open and no set-up game; always no
+// half-move on the board, no side castled, promotion to the queen and the deep-run limits from
+// "Grenze Hochschalten" (four fifths of it without the table). The history itself stays.
+void setUpNewGame(bool grundstellung);
+
 // The game state an analysis reads, as a value (GUI thread).
 GameSnapshot snapshotOfGame();
 // What an analysis hands back into the game state: the material it counted (the draw rules read

@@ -17,7 +17,9 @@ bool neuePartie(const QString& fen, Partie& partie, QString& fehler) {
     if (!lesePosition(fen, p, fehler)) {
         return false;
     }
+    // The main window's new game, then the position and rights of the FEN on an empty history.
     gv_mensch_hat_weiss = true;
+    setUpNewGame(false);
     gv_Stellung = p.brett->Stellung;
     TTools::CastlingState rechte = p.wurzel.rechte;
     rechte.posErledigt = false;
@@ -25,14 +27,9 @@ bool neuePartie(const QString& fen, Partie& partie, QString& fehler) {
     TTools::setCastlingStateOfGame(rechte);
     gv_history.clear();
     gv_max_history = -1;
-    gv_zaehler_history = 0;
-    gv_WandlungsFigur = DAME;
     const bool anfang = gv_Stellung == gc_Grundstellung && p.untenAmZug && rechte.negK && rechte.negG &&
                         rechte.posK && rechte.posG;
     gv_Figuren_versetzt = !anfang;
-    const int grenze = gv_cfg.GrenzeHochschal;
-    gv_Grenze1_Hochschalten = gv_cfg.Hash ? grenze : static_cast<int>(std::nearbyint(grenze * 0.8));
-    gv_Grenze2_Hochschalten = static_cast<int>(std::nearbyint(gv_Grenze1_Hochschalten * 0.17));
     partie.obenAmZug = !p.untenAmZug;
     partie.epFeld = p.wurzel.epFeld;
     return true;
