@@ -10,8 +10,12 @@ namespace {
 std::atomic<MeldungsSink*> g_sink{nullptr};
 }
 
-void setMeldungsSink(MeldungsSink* sink) { g_sink.store(sink); }
-MeldungsSink* meldungsSink() { return g_sink.load(); }
+void setMeldungsSink(MeldungsSink* sink) {
+    g_sink.store(sink);
+}
+MeldungsSink* meldungsSink() {
+    return g_sink.load();
+}
 
 void Meldung(bool fehler, bool protokoll, const QString& text) {
     TraceEintrag("Meldung: " + text);
@@ -71,4 +75,14 @@ QStringList TraceLog::kopie() const {
     return zeilen;
 }
 
-void TraceLog::setDebug(bool an) { impl().debug.store(an); }
+void TraceLog::setDebug(bool an) {
+    impl().debug.store(an);
+}
+
+void TraceLog::leeren() {
+    Impl& d = impl();
+    d.debug.store(false);
+    std::lock_guard guard(d.lock);
+    d.ring.fill(QString());
+    d.start = 0;
+}

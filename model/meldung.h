@@ -42,6 +42,8 @@ public:
     QStringList kopie() const;
     // When on, every traced text also goes to the sink's protocol.
     void setDebug(bool an);
+    // Empties every slot and switches the debug copy off, as at the program's start.
+    void leeren();
 
 private:
     TraceLog() = default;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/meldung.h"
+
 #ifdef TAVREL_GUI_TESTS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -11,7 +13,18 @@ using TestApplication = QCoreApplication;
 // The leak check's tracking of dynamic thread-local storage guesses the C library's TLS layout and,
 // depending on where a module's TLS lands, reads an invalid range and crashes at exit; ordinary
 // thread-local storage is still scanned.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+namespace {
+
+// Every test starts from the state of a freshly started program, whatever ran before it.
+class FrischerStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { TraceLog::instanz().leeren(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("TAVREL_SOURCE_DIR")) {
@@ -24,6 +37,7 @@ int main(int argc, char** argv) {
     }
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FrischerStart);
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

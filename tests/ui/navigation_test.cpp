@@ -13,8 +13,8 @@
 
 namespace {
 
-using spiel_test::feld;
 using spiel_test::BrettSpielTest;
+using spiel_test::feld;
 
 struct Stand {
     Stellung stellung;

@@ -41,8 +41,11 @@ TEST_F(AuszugTest, DumpHoldsTheSectionsInOrderWithPaddedLabelsAndNoPassword) {
     gv_cfg.SMTP_User = "nutzer";
     gv_cfg.Hash = true;
     gv_cfg.NameMensch = "Anna";
+    TraceEintrag("Mail an nutzer");
     const QStringList z = fenster->Variablenauszug();
-    const QString alles = z.join('\n');
+    ASSERT_GT(z.size(), TraceLog::Zeilen);
+    // The value sections; the trace ring that ends the dump holds what was traced.
+    const QString alles = z.mid(0, z.size() - TraceLog::Zeilen).join('\n');
     EXPECT_FALSE(alles.contains("Geheim"));
     EXPECT_FALSE(alles.contains("nutzer"));
     EXPECT_FALSE(alles.contains("Mail"));
