@@ -23,7 +23,7 @@
 #include "model/spieltypen.h"
 #include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
-#include "uci/dos_command.h"
+#include "uci/uci_sitzung.h"
 
 class EingabeSperre;
 class HashTabelle;
@@ -236,9 +236,12 @@ public:
     // --- the external engine (formmain_uci.cpp)
     void PMI_UCIClick();
     void PMI_MenschUCIClick();
-    void cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art);
+    // Acts on the engine's complete lines, as the session has classified them.
+    void cmdNewLine(const Uci::Zeile& zeile);
     // Asks the engine for its move in the position on the board.
     void SendeZugAnUCI();
+    // The point of the game on the board that a request to an external engine is tagged with.
+    Uci::Stand UciStand() const;
     // Makes the move with these display squares as the person's move, or ends the game when
     // it is not one of the person's legal moves; while the board is busy the move waits.
     void ZugPruefenAusfuehren(int von, int nach);
@@ -400,7 +403,9 @@ public:
     int StartbewegeFigurMensch = 0;
     int PsetzeFigurErgebnis = 0;
     std::vector<Partiekopf> vPartieliste;
-    TDosCommand* vDosCommand = nullptr;
+    // The engine-process component of the game against the external engine: the UCI session
+    // around the process.
+    TUciSitzung* vDosCommand = nullptr;
     int PspieltGegen = 0;
     TThrAnalyse* PThrAnalyse = nullptr;
     QPointer<QWidget> PFormFern;
@@ -510,19 +515,12 @@ private:
     // Shows the pending proposal; at the end of the history also in the protocol, playable.
     void VorschlagZeigen();
 
-    // The engine's move that the game against the external engine waits for.
-    struct UciAnfrage {
-        bool Aktiv = false;
-        quint64 Partie = 0;
-        int Zaehler = 0;
-        LegalMoveList Zuege;
-    } m_uciAnfrage;
-    QTimer* m_uciWache = nullptr;  // the engine's time to get ready or to answer
-    int m_uciVerworfen = 0;        // answers to stopped requests still to come: dropped
+    // The legal moves of the engine's side in the position of the open request.
+    LegalMoveList m_uciZuege;
+    void UciSitzungAnlegen();
     // Stop while the external engine thinks: "stop", its answer dropped, the person's last
     // move taken back.
     void UciStoppen();
-    bool UciAnfrageGilt() const;
     // Before a move of the external engine: no animation or analysis is left; false when one
     // could not be ended.
     bool BrettFrei();
@@ -536,12 +534,14 @@ private:
         quint64 Partie = 0;
         int Zaehler = 0;
         int Index = 0;
+        quint64 Anfrage = 0;  // play mode 2: the request the move answers
     } m_uciAufschub;
     QTimer* m_aufschubUhr = nullptr;
-    void UciZugAufschieben(bool dialog, int index);
+    void UciZugAufschieben(bool dialog, int index, quint64 anfrage = 0);
     void UciZugNachholen();
-    // Makes the engine's move with this index of the legal moves.
-    void UciZugMachen(bool dialog, int index);
+    // Makes the engine's move with this index of the legal moves (play mode 2: of the
+    // request with this number, while it is current).
+    void UciZugMachen(bool dialog, int index, quint64 anfrage = 0);
     // The program runs in learning mode (started with "lerne").
     bool m_lernProgramm = false;
 };

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
-#include <QTimer>
 
 #include "engine/hashtabelle.h"
 #include "engine/lernen.h"
@@ -99,17 +98,7 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     if (!QFile::exists(gv_appl_path + "Tavrel.pgn")) {
         Spielladenschnell1->setEnabled(false);  // also PMI_Laden and ToolButton_LadenSchnell
     }
-    vDosCommand = new TDosCommand(this);
-    connect(vDosCommand, &TDosCommand::NewLine, this, &TFormMain::cmdNewLine);
-    connect(vDosCommand, &TDosCommand::Beendet, this, [this](const QString& grund) {
-        if (MI_MenschUCI->isChecked() || PspieltGegen == Spielmodus::MenschGegenUci) {
-            UciSpielAus("UCI " + gv_cfg.UCI_Name + " ended: " + grund);
-        }
-    });
-    m_uciWache = new QTimer(this);
-    m_uciWache->setSingleShot(true);
-    connect(m_uciWache, &QTimer::timeout, this,
-            [this] { UciSpielAus("UCI " + gv_cfg.UCI_Name + ": no answer"); });
+    UciSitzungAnlegen();
     gv_CPUCount = std::max(1, QThread::idealThreadCount());
     PErgebnisSperre = std::make_shared<std::mutex>();
     PspieltGegen = 0;

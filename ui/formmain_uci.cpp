@@ -29,6 +29,29 @@ int TFormMain::UciWartezeit() const {
     return std::max(gv_cfg.UCI_Zeit, 0) + UciNachfrist;
 }
 
+Uci::Stand TFormMain::UciStand() const {
+    return Uci::Stand{vPartieNummer, gv_zaehler_history, gv_mensch_hat_weiss};
+}
+
+void TFormMain::UciSitzungAnlegen() {
+    vDosCommand = new TUciSitzung(this);
+    vDosCommand->Spurname = QStringLiteral("Main");
+    vDosCommand->AktuellerStand = [this]() -> std::optional<Uci::Stand> {
+        if (PspieltGegen != Spielmodus::MenschGegenUci) {
+            return std::nullopt;
+        }
+        return UciStand();
+    };
+    connect(vDosCommand, &TUciSitzung::NewLine, this, &TFormMain::cmdNewLine);
+    connect(vDosCommand, &TUciSitzung::Beendet, this, [this](const QString& grund) {
+        if (MI_MenschUCI->isChecked() || PspieltGegen == Spielmodus::MenschGegenUci) {
+            UciSpielAus("UCI " + gv_cfg.UCI_Name + " ended: " + grund);
+        }
+    });
+    connect(vDosCommand, &TUciSitzung::KeineAntwort, this,
+            [this] { UciSpielAus("UCI " + gv_cfg.UCI_Name + ": no answer"); });
+}
+
 void TFormMain::PMI_UCIClick() {
     if (MI_MenschUCI->isEnabled() && MI_MenschUCI->isChecked()) {
         PMI_MenschUCIClick();
@@ -50,10 +73,8 @@ void TFormMain::PMI_UCIClick() {
 }
 
 void TFormMain::PMI_MenschUCIClick() {
-    m_uciWache->stop();
     if (MI_MenschUCI->isChecked()) {
-        const bool zugOffen = UciAnfrageGilt();
-        m_uciAnfrage.Aktiv = false;
+        const bool zugOffen = vDosCommand->AnfrageGilt();
         Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
         MI_MenschUCI->setChecked(false);  // also PMI_MenschUCI
         vDosCommand->Stop();
@@ -69,33 +90,19 @@ void TFormMain::PMI_MenschUCIClick() {
         Meldung(false, true, TFrmLgTexte::Text(560, "Mensch spielt gegen") + ' ' + gv_cfg.UCI_Name);
         Label_TVR->setText(gv_cfg.UCI_Name);
         KlammernPlatzieren();
-        vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
-        m_uciVerworfen = 0;
-        if (!vDosCommand->Execute()) {
+        // Until "readyok" the engine has its time to answer; play mode 2 begins with it.
+        if (!vDosCommand->Starten(gv_cfg.UCI_File_Name, TUciSitzung::Begruessung::Sofort, UciWartezeit())) {
             Meldung(true, true, "UCI " + gv_cfg.UCI_Name + ": " + vDosCommand->FehlerText());
             Label_TVR->setText(TFrmLgTexte::Text(9531, "Tavrel"));
             KlammernPlatzieren();
             return;
         }
-        nachrichtenVerarbeiten();
-        vDosCommand->SendLine("uci");
-        nachrichtenVerarbeiten();
-        vDosCommand->SendLine("isready");
-        nachrichtenVerarbeiten();
         if (!vDosCommand->Laeuft()) {
             return;  // it ended meanwhile, and that was reported
         }
         MI_MenschUCI->setChecked(true);
-        if (PspieltGegen != Spielmodus::MenschGegenUci) {
-            m_uciWache->start(UciWartezeit());
-        }
     }
     KlammernPlatzieren();
-}
-
-bool TFormMain::UciAnfrageGilt() const {
-    return m_uciAnfrage.Aktiv && m_uciAnfrage.Partie == vPartieNummer &&
-           m_uciAnfrage.Zaehler == gv_zaehler_history && PspieltGegen == Spielmodus::MenschGegenUci;
 }
 
 void TFormMain::UciSpielAus(const QString& grund) {
@@ -108,56 +115,45 @@ void TFormMain::UciSpielAus(const QString& grund) {
     }
 }
 
-void TFormMain::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
-    if (art != TDosCommand::otEntireLine) {
-        return;
-    }
-    if (Uci::EnthaeltWort(zeile, "readyok")) {
-        m_uciWache->stop();
+void TFormMain::cmdNewLine(const Uci::Zeile& zeile) {
+    if (zeile.Typ == Uci::Art::ReadyOk) {
         PspieltGegen = Spielmodus::MenschGegenUci;
         PartiekopfNeu(false);
         KomponentenSetzen(0);
-        if (!PMenschAmZug && !PSpielEnde && !UciAnfrageGilt() && !analyseLaeuft() && !AnimationLaeuft()) {
+        if (!PMenschAmZug && !PSpielEnde && !vDosCommand->AnfrageGilt() && !analyseLaeuft() &&
+            !AnimationLaeuft()) {
             // The engine's side is to move: the engine moves, not the own engine.
             FStartComputerBerechnug = -1;
             SendeZugAnUCI();
         }
-    }
-    if (!Uci::IstZugZeile(zeile)) {
         return;
     }
-    if (m_uciVerworfen > 0) {
-        --m_uciVerworfen;
-        TraceEintrag("Main.cmdNewLine: the answer to a stopped request, dropped " + zeile);
+    if (zeile.Typ != Uci::Art::Zug && zeile.Typ != Uci::Art::ZugUnlesbar &&
+        zeile.Typ != Uci::Art::Verworfen) {
         return;
     }
-    TraceEintrag("Main.cmdNewLine " + zeile);
-    Meldung(false, false, zeile);
-    if (!UciAnfrageGilt()) {
-        // An answer to no request, or to a position that is no longer on the board.
-        TraceEintrag("Main.cmdNewLine: no move asked for, line dropped");
+    TraceEintrag("Main.cmdNewLine " + zeile.Text);
+    Meldung(false, false, zeile.Text);
+    if (zeile.Typ == Uci::Art::Verworfen) {
+        return;  // an answer to no request, or to a position that is no longer on the board
+    }
+    if (zeile.Typ == Uci::Art::ZugUnlesbar) {
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw  " + zeile.Text + " not found. 2");
         return;
     }
-    m_uciWache->stop();
-    Uci::ZugFelder felder;
-    if (!Uci::ZugFelderLesen(zeile, gv_mensch_hat_weiss, felder)) {
-        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw  " + zeile + " not found. 2");
-        return;
-    }
-    const int index =
-        Uci::ZugIndex(m_uciAnfrage.Zuege.Zuege, m_uciAnfrage.Zuege.Anzahl, felder.Von, felder.Nach);
+    const int index = Uci::ZugIndex(m_uciZuege.Zuege, m_uciZuege.Anzahl, zeile.Felder.Von, zeile.Felder.Nach);
     if (index < 0) {
-        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw " + zeile + " not found. 3");
+        ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw " + zeile.Text + " not found. 3");
         return;
     }
     if (!BrettFrei()) {
-        UciZugAufschieben(false, index);
+        UciZugAufschieben(false, index, zeile.Anfrage);
         return;
     }
-    UciZugMachen(false, index);
+    UciZugMachen(false, index, zeile.Anfrage);
 }
 
-void TFormMain::UciZugMachen(bool dialog, int index) {
+void TFormMain::UciZugMachen(bool dialog, int index, quint64 anfrage) {
     if (dialog) {
         if (FormBrett == nullptr) {
             return;
@@ -166,20 +162,20 @@ void TFormMain::UciZugMachen(bool dialog, int index) {
         bewegeFigurMensch();
         return;
     }
-    if (!UciAnfrageGilt()) {
+    if (!vDosCommand->AnfrageGilt(anfrage)) {
         TraceEintrag("Main.cmdNewLine: the position has changed, move dropped");
         return;
     }
-    m_uciAnfrage.Aktiv = false;
-    gv_Zuege = m_uciAnfrage.Zuege.Zuege;
-    gv_IdxZuege = m_uciAnfrage.Zuege.Anzahl;
+    vDosCommand->AnfrageErledigt();
+    gv_Zuege = m_uciZuege.Zuege;
+    gv_IdxZuege = m_uciZuege.Anzahl;
     FobenAmZug = true;
     bewegeFigurComputer(index);
 }
 
-void TFormMain::UciZugAufschieben(bool dialog, int index) {
+void TFormMain::UciZugAufschieben(bool dialog, int index, quint64 anfrage) {
     TraceEintrag("UCI move kept: the board is busy");
-    m_uciAufschub = UciZugAufschub{true, dialog, vPartieNummer, gv_zaehler_history, index};
+    m_uciAufschub = UciZugAufschub{true, dialog, vPartieNummer, gv_zaehler_history, index, anfrage};
     if (m_aufschubUhr == nullptr) {
         m_aufschubUhr = new QTimer(this);
         m_aufschubUhr->setSingleShot(true);
@@ -196,7 +192,7 @@ void TFormMain::UciZugNachholen() {
     const bool gilt = !m_endet && aufschub.Partie == vPartieNummer &&
                       aufschub.Zaehler == gv_zaehler_history &&
                       (aufschub.Dialog ? PspieltGegen == Spielmodus::EngineGegenUci && FormUCI != nullptr
-                                       : UciAnfrageGilt());
+                                       : vDosCommand->AnfrageGilt(aufschub.Anfrage));
     if (!gilt) {
         m_uciAufschub = UciZugAufschub{};
         TraceEintrag("UCI move kept for a position that is gone, dropped");
@@ -208,21 +204,14 @@ void TFormMain::UciZugNachholen() {
     }
     m_uciAufschub = UciZugAufschub{};
     TraceEintrag("UCI move made after the wait");
-    UciZugMachen(aufschub.Dialog, aufschub.Index);
+    UciZugMachen(aufschub.Dialog, aufschub.Index, aufschub.Anfrage);
 }
 
 void TFormMain::UciStoppen() {
     TraceEintrag("Main.UciStoppen");
     AnimationAbschliessen();
-    m_uciWache->stop();
     m_uciAufschub = UciZugAufschub{};
-    if (m_uciAnfrage.Aktiv) {
-        m_uciAnfrage.Aktiv = false;
-        if (vDosCommand->Laeuft()) {
-            vDosCommand->SendLine("stop");
-            ++m_uciVerworfen;
-        }
-    }
+    vDosCommand->AnfrageAbbrechen();
     ProgrBar_Warte->setValue(0);
     Meldung(false, true, TFrmLgTexte::Text(520, "Berechnung abgebrochen"));
     ToolButton_ZugZurueckClick();
@@ -247,17 +236,10 @@ void TFormMain::SendeZugAnUCI() {
         MattOderPattBeenden();
         return;
     }
-    m_uciAnfrage.Aktiv = true;
-    m_uciAnfrage.Partie = vPartieNummer;
-    m_uciAnfrage.Zaehler = gv_zaehler_history;
-    m_uciAnfrage.Zuege = liste;
-    if (!vDosCommand->Laeuft()) {
+    m_uciZuege = liste;
+    if (!vDosCommand->ZugAnfordern(UciStand(), gv_history, gv_cfg.UCI_Zeit, UciWartezeit())) {
         UciSpielAus("UCI " + gv_cfg.UCI_Name + ": not running");
-        return;
     }
-    vDosCommand->SendLine(Uci::PositionsZeile(gv_history, gv_zaehler_history, gv_mensch_hat_weiss));
-    vDosCommand->SendLine(Uci::GoZeile(gv_cfg.UCI_Zeit));
-    m_uciWache->start(UciWartezeit());
 }
 
 bool TFormMain::BrettFrei() {

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -136,22 +135,21 @@ TFormUCI::~TFormUCI() {
 void TFormUCI::FormCreate() {
     CheckB_Ausfuehrlich->setChecked(false);
     Endlos = false;
-    Bereit = false;
     GegnerHatGezogen = false;
-    vDosCommand = new TDosCommand(this);
-    connect(vDosCommand, &TDosCommand::NewLine, this, &TFormUCI::cmdNewLine);
-    connect(vDosCommand, &TDosCommand::Beendet, this, &TFormUCI::EngineBeendet);
-    m_aufschub = new QTimer(this);
-    m_aufschub->setSingleShot(true);
-    connect(m_aufschub, &QTimer::timeout, this, [this] {
-        if (m_zugWartet) {
-            m_zugWartet = false;
-            SendeZug();
+    vDosCommand = new TUciSitzung(this);
+    vDosCommand->Spurname = QStringLiteral("UCI");
+    vDosCommand->AktuellerStand = []() -> std::optional<Uci::Stand> {
+        if (FormMain == nullptr || FormMain->PspieltGegen != Spielmodus::EngineGegenUci) {
+            return std::nullopt;
         }
-    });
-    m_wache = new QTimer(this);
-    m_wache->setSingleShot(true);
-    connect(m_wache, &QTimer::timeout, this, [this] { SpielOhneEngine(gv_cfg.UCI_Name + ": no answer"); });
+        return FormMain->UciStand();
+    };
+    connect(vDosCommand, &TUciSitzung::NewLine, this, &TFormUCI::cmdNewLine);
+    connect(vDosCommand, &TUciSitzung::AnfrageGesendet, this, &TFormUCI::anfrageZeigen);
+    connect(vDosCommand, &TUciSitzung::Beendet, this, &TFormUCI::EngineBeendet);
+    // An engine that hangs ends the game.
+    connect(vDosCommand, &TUciSitzung::KeineAntwort, this,
+            [this] { SpielOhneEngine(gv_cfg.UCI_Name + ": no answer"); });
 }
 
 int TFormUCI::Ausfuehren() {
@@ -196,10 +194,7 @@ void TFormUCI::FormShow() {
         }
     } else if (gv_lernen == 2) {
         // The learning game: the engine's first line starts continuous play.
-        vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
-        if (vDosCommand->Execute()) {
-            vDosCommand->SendLine("uci");
-        } else {
+        if (!vDosCommand->Starten(gv_cfg.UCI_File_Name, TUciSitzung::Begruessung::NachUciok)) {
             memo(gv_cfg.UCI_File_Name + ": " + vDosCommand->FehlerText());
             LernspielOhneEngine();
         }
@@ -311,17 +306,11 @@ void TFormUCI::BitBtn_AbbruchClick() {
 
 void TFormUCI::StarteProgramm() {
     gv_cfg.UCI_File_Name = Edit_NameSchachPrgm->text().left(120);
-    vDosCommand->CommandLine = gv_cfg.UCI_File_Name;
-    if (!vDosCommand->Execute()) {
+    if (!vDosCommand->Starten(gv_cfg.UCI_File_Name, TUciSitzung::Begruessung::NachUciok)) {
         memo(gv_cfg.UCI_File_Name + ": " + vDosCommand->FehlerText());
         return;
     }
     gv_cfg.NameMensch = gv_cfg.UCI_Name;
-    Bereit = false;
-    m_anfrage = Anfrage{};
-    m_zugWartet = false;
-    m_aufschub->start(3000);
-    vDosCommand->SendLine("uci");
     memoBlock(QStringLiteral("uci"));
     nachrichtenVerarbeiten();
     if (FormMain == nullptr || !vDosCommand->Laeuft()) {
@@ -336,68 +325,63 @@ void TFormUCI::StarteProgramm() {
     CheckBox_TVR_hat_sw->setEnabled(false);
 }
 
-bool TFormUCI::anfrageGilt() const {
-    return m_anfrage.Aktiv && FormMain != nullptr && m_anfrage.Partie == FormMain->vPartieNummer &&
-           m_anfrage.Zaehler == gv_zaehler_history && FormMain->PspieltGegen == Spielmodus::EngineGegenUci;
-}
-
-void TFormUCI::cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art) {
-    if (art != TDosCommand::otEntireLine || m_geschlossen) {
+void TFormUCI::cmdNewLine(const Uci::Zeile& zeile) {
+    if (m_geschlossen) {
         return;
     }
     if (BitBtn_AuswahlSchachProgr->isEnabled()) {
-        if (gv_lernen == 2) {
+        const bool lernspiel = gv_lernen == 2;
+        if (lernspiel) {
             gv_lernen = 3;
             BitBtn_EndlosClick();
         }
-        memo(zeile);
+        memo(zeile.Text);
+        if (lernspiel) {
+            return;  // the line of the engine started before
+        }
     } else if (CheckB_Ausfuehrlich->isChecked()) {
-        memo(zeile);
+        memo(zeile.Text);
     }
-    if (Uci::EnthaeltWort(zeile, "uciok")) {
-        Bereit = true;
-        vDosCommand->SendLine("isready");
-        memoBlock(QStringLiteral("isready"));
-        nachrichtenVerarbeiten();
-        if (CheckB_Ausfuehrlich->isChecked()) {
-            QThread::msleep(1000);
-        }
-        if (m_zugWartet) {
-            m_zugWartet = false;
-            SendeZug();
-        }
+    switch (zeile.Typ) {
+        case Uci::Art::UciOk:
+            // The session has answered with "isready".
+            memoBlock(QStringLiteral("isready"));
+            nachrichtenVerarbeiten();
+            if (CheckB_Ausfuehrlich->isChecked()) {
+                QThread::msleep(1000);
+            }
+            break;
+        case Uci::Art::ReadyOk:
+            if (CheckB_Ausfuehrlich->isChecked()) {
+                QThread::msleep(1000);
+            }
+            break;
+        case Uci::Art::Zug:
+        case Uci::Art::ZugUnlesbar:
+            GegnerZug(zeile);
+            break;
+        default:
+            break;
     }
-    if (Uci::EnthaeltWort(zeile, "readyok")) {
-        Bereit = true;
-        if (CheckB_Ausfuehrlich->isChecked()) {
-            QThread::msleep(1000);
-        }
-    }
-    if (!Uci::IstZugZeile(zeile)) {
-        return;
-    }
-    if (!anfrageGilt()) {
-        TraceEintrag("UCI.cmdNewLine: no move asked for, line dropped");
-        return;
-    }
-    m_anfrage.Aktiv = false;
-    m_wache->stop();
+}
+
+void TFormUCI::GegnerZug(const Uci::Zeile& zeile) {
+    vDosCommand->AnfrageErledigt();
     GegnerHatGezogen = true;
-    TraceEintrag("UCI.cmdNewLine " + zeile);
+    TraceEintrag("UCI.cmdNewLine " + zeile.Text);
     gv_cfg.UCI_Laeuft = true;
     if (!CheckB_Ausfuehrlich->isChecked()) {
-        memo(zeile);
+        memo(zeile.Text);
     }
     BitBtn_AuswahlSchachProgr->setEnabled(false);
-    Uci::ZugFelder felder;
-    if (!Uci::ZugFelderLesen(zeile, gv_mensch_hat_weiss, felder)) {
+    if (zeile.Typ == Uci::Art::ZugUnlesbar) {
         gv_lernen = -1;
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok,
-                         "Draw of the adversarial chess program " + zeile + " not found.");
+                         "Draw of the adversarial chess program " + zeile.Text + " not found.");
         return;
     }
     if (FormMain != nullptr) {
-        FormMain->ZugPruefenAusfuehren(felder.Von, felder.Nach);
+        FormMain->ZugPruefenAusfuehren(zeile.Felder.Von, zeile.Felder.Nach);
     }
 }
 
@@ -408,35 +392,21 @@ void TFormUCI::SendeZug() {
         BitBtn_Pause->setEnabled(false);
         return;
     }
-    if (!Bereit && m_aufschub->isActive()) {
-        m_zugWartet = true;
-        return;
-    }
-    if (!vDosCommand->Laeuft()) {
+    TraceEintrag("UCI.SendeZug");
+    // Before the engine has said "uciok" the request waits for it (the session's doing).
+    const Uci::Stand stand =
+        FormMain != nullptr ? FormMain->UciStand() : Uci::Stand{0, gv_zaehler_history, gv_mensch_hat_weiss};
+    const int wartezeit = FormMain != nullptr ? FormMain->UciWartezeit() : gv_cfg.UCI_Zeit + 10000;
+    if (!vDosCommand->ZugAnfordern(stand, gv_history, gv_cfg.UCI_Zeit, wartezeit)) {
         // No move goes to a dead process: the game ends here.
         SpielOhneEngine(gv_cfg.UCI_Name + ": not running");
-        return;
     }
-    TraceEintrag("UCI.SendeZug");
+}
+
+void TFormUCI::anfrageZeigen(const QStringList& zeilen) {
     memo(Trennlinie);
-    if (FormMain != nullptr) {
-        m_anfrage = Anfrage{true, FormMain->vPartieNummer, gv_zaehler_history};
-    }
-    if (Bereit) {
-        const QString position = Uci::PositionsZeile(gv_history, gv_zaehler_history, gv_mensch_hat_weiss);
-        const QString go = Uci::GoZeile(gv_cfg.UCI_Zeit);
-        vDosCommand->SendLine(position);
-        memo(position);
-        vDosCommand->SendLine(go);
-        memo(go);
-        m_wache->start(FormMain != nullptr ? FormMain->UciWartezeit() : gv_cfg.UCI_Zeit + 10000);
-    } else {
-        const QString zug = Uci::LetzterZugZeile(gv_history, gv_zaehler_history, gv_mensch_hat_weiss);
-        if (!zug.isEmpty()) {
-            vDosCommand->SendLine(zug);
-            memo(zug);
-            m_wache->start(FormMain != nullptr ? FormMain->UciWartezeit() : gv_cfg.UCI_Zeit + 10000);
-        }
+    for (const QString& zeile : zeilen) {
+        memo(zeile);
     }
 }
 
@@ -450,15 +420,10 @@ void TFormUCI::EngineBeendet(const QString& grund) {
         memo(gv_cfg.UCI_Name + " ended: " + grund);
         TraceEintrag("UCI.EngineBeendet " + grund);
     }
-    const bool spielLief = m_anfrage.Aktiv || GegnerHatGezogen || m_zugWartet ||
+    const bool spielLief = vDosCommand->AnfrageOffen() || GegnerHatGezogen ||
                            (FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci &&
                             !FormMain->PSpielEnde);
-    m_anfrage = Anfrage{};
-    m_zugWartet = false;
-    m_aufschub->stop();
-    m_wache->stop();
     Endlos = false;
-    Bereit = false;
     GegnerHatGezogen = false;
     BitBtn_AuswahlSchachProgr->setEnabled(true);
     BitBtn_EinZug->setEnabled(true);
@@ -503,7 +468,6 @@ void TFormUCI::done(int ergebnis) {
 
 void TFormUCI::FormClose() {
     m_geschlossen = true;
-    m_wache->stop();
     vDosCommand->Stop();
     if (FormMain != nullptr) {
         FormMain->analyseBeenden("UCIFormClose");

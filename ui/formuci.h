@@ -8,14 +8,13 @@
 
 #include <functional>
 
-#include "uci/dos_command.h"
+#include "uci/uci_sitzung.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class TFormHilfe;
 
 class TFormUCI : public QDialog {
@@ -35,7 +34,8 @@ public:
     void BitBtn_HilfeClick();
     void BitBtn_AbbruchClick();
     void StarteProgramm();
-    void cmdNewLine(const QString& zeile, TDosCommand::Ausgabe art);
+    // Acts on the engine's complete lines, as the session has classified them.
+    void cmdNewLine(const Uci::Zeile& zeile);
     // Asks the engine for the person's move (the engine plays the person's side).
     void SendeZug();
 
@@ -59,8 +59,9 @@ public:
     bool Endlos = false;
     QPointer<TFormHilfe> Hilfefenster;
     QString NameMenschVorher;
-    TDosCommand* vDosCommand = nullptr;
-    bool Bereit = false;
+    // The dialog's own engine-process component: the UCI session around the process. Its
+    // Bereit(): the engine has answered "uciok" or "readyok".
+    TUciSitzung* vDosCommand = nullptr;
     bool GegnerHatGezogen = false;
 
     // The memo keeps this many lines at most.
@@ -81,21 +82,12 @@ private:
     // message line, the game ended and the engine stopped.
     void SpielOhneEngine(const QString& grund);
     void LernspielOhneEngine();
-    bool anfrageGilt() const;
+    // The engine's answer to the request: made as the person's move.
+    void GegnerZug(const Uci::Zeile& zeile);
+    // The lines of a request in the memo, below a separator.
+    void anfrageZeigen(const QStringList& zeilen);
 
     bool m_geschlossen = false;
-    // A request made before the engine has said "uciok" waits for it, at most a few seconds;
-    // an engine that does not speak UCI then gets the last move alone.
-    bool m_zugWartet = false;
-    QTimer* m_aufschub = nullptr;
-    // The engine's time to answer a move: an engine that hangs ends the game.
-    QTimer* m_wache = nullptr;
-    // The request the engine's move answers: the game and the half-move it was asked for.
-    struct Anfrage {
-        bool Aktiv = false;
-        quint64 Partie = 0;
-        int Zaehler = 0;
-    } m_anfrage;
 };
 
 // The UCI dialog while it exists.

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # A stand-in UCI engine for the tests. Usage: fake_engine.py [options] REPLY...
-# Each REPLY answers one "go", in order (the last one is repeated): steps joined by "+", each
+# Each REPLY answers one "go" (or one bare move such as "E2E4", as an engine that does not speak
+# UCI is asked), in order (the last one is repeated): steps joined by "+", each
 # step a line to print or one of @crash (exit 3), @kill (SIGKILL itself), @silent (no answer),
 # @junk (binary junk, control characters and an over-long line), @half:A|B (A without a line
-# end, flushed, then B and the line end 0.3 s later).
+# end, flushed, then B and the line end 0.3 s later), @sleep:S (S seconds without a word).
 # Options: --nouci (no answer to "uci"), --noready (no answer to "isready"),
 # --log FILE (every line received is appended to FILE).
 import os
+import re
 import signal
 import sys
 import time
@@ -45,6 +47,9 @@ def step(s):
         say(bytes(range(256)) + b'\n')
         say(b'info depth 1 score cp 20 pv zz99\n')
         return
+    if s.startswith('@sleep:'):
+        time.sleep(float(s[7:]))
+        return
     if s.startswith('@half:'):
         anfang, _, ende = s[6:].partition('|')
         say(anfang.encode('latin-1'))
@@ -66,7 +71,7 @@ for raw in sys.stdin:
     elif line == 'isready':
         if answer_ready:
             say(b'readyok\n')
-    elif line.startswith('go'):
+    elif line.startswith('go') or re.fullmatch('[A-H][1-8][A-H][1-8]', line):
         reply = replies[min(n, len(replies) - 1)]
         n += 1
         for s in reply.split('+'):

@@ -159,14 +159,34 @@ TEST_F(MenschUciTest, AnEngineThatIsNeverReadyOrCannotStartIsNotShownAsPlaying) 
 }
 
 TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
-    starteGegen(fake({"@half:bestmove e7|e5"}));
+    haupt->UciNachfrist = 400;
+    starteGegen(fake({"@half:bestmove e7|e5", "bestmove d7d5"}));
     ziehe("e2e4");
     // Taken back before the answer comes: the answer belongs to no position on the board.
     haupt->ToolButton_ZugZurueckClick();
     ASSERT_EQ(gv_zaehler_history, 0);
-    warteBis([] { return false; }, 800);
+    warteBis([] { return false; }, 1200);
     EXPECT_EQ(gv_zaehler_history, 0);
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+    // The engine did answer: it is not taken for one that hangs, and it answers the next move.
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    zieheUndWarte("d2d4");
+    EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
+}
+
+// Taken back and moved again before the engine answered: its late answer belongs to the move
+// taken back, not to the new one.
+TEST_F(MenschUciTest, TheLateAnswerToAMoveTakenBackIsNotMadeForTheNextMove) {
+    starteGegen(fake({"@sleep:2+bestmove e7e5", "bestmove d7d5"}));
+    ziehe("e2e4");
+    haupt->ToolButton_ZugZurueckClick();
+    ASSERT_EQ(gv_zaehler_history, 0);
+    zieheUndWarte("d2d4");
+    warteBis([] { return false; }, 500);
+    EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
+    EXPECT_TRUE(empfangen().contains("stop"));
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
 }
 
 TEST_F(MenschUciTest, AnAnswerWhileTheBoardIsBusyIsMadeWhenItIsFree) {
