@@ -11,6 +11,7 @@
 #include "engine/tiefe.h"
 #include "engine/uhr.h"
 #include "model/meldung.h"
+#include "model/programmwerte.h"
 #include "model/spielzuege.h"
 
 AnalyseSettings AnalyseSettings::fromConfig() {
@@ -28,6 +29,7 @@ AnalyseSettings AnalyseSettings::fromConfig() {
 
 TAnalyse::TAnalyse() {
     Html.Wertetab = [this] { return Settings.HtmlWertetab; };
+    Html.Spiel = &Spiel;
 }
 TAnalyse::~TAnalyse() = default;
 
@@ -69,17 +71,17 @@ void TAnalyse::Initialisiere(bool seite, int stufe) {
     Spielinfo.KoenigAnRand = false;
     Spielinfo.WeissUnten = WeissUnten;
 
-    Spielinfo.Startphase1 = !gv_Figuren_versetzt && gv_zaehler_history <= Settings.StartEnde;
-    Spielinfo.Startphase2 = !gv_Figuren_versetzt && gv_zaehler_history <= 2 * Settings.StartEnde;
+    Spielinfo.Startphase1 = !Spiel.FigurenVersetzt && Spiel.ZaehlerHistory <= Settings.StartEnde;
+    Spielinfo.Startphase2 = !Spiel.FigurenVersetzt && Spiel.ZaehlerHistory <= 2 * Settings.StartEnde;
 
     TTools::KoenigeSuchen(Stellung, KoenigUnten, KoenigOben);
-    Spielinfo.RochadeMoeglich = seite ? (gv_rochade_posG_offen || gv_rochade_posK_offen)
-                                      : (gv_rochade_negG_offen || gv_rochade_negK_offen);
+    Spielinfo.RochadeMoeglich =
+        seite ? (Spiel.Rochade.posG || Spiel.Rochade.posK) : (Spiel.Rochade.negG || Spiel.Rochade.negK);
 
     Materialbilanz = 0;
     if (stufe == -1) {
-        gv_MaterialUnten = 10800;
-        gv_MaterialOben = 10800;
+        MaterialUnten = 10800;
+        MaterialOben = 10800;
         return;
     }
     // The search's end-phase and stalemate rules compare these with piece totals, so they
@@ -106,8 +108,8 @@ void TAnalyse::Initialisiere(bool seite, int stufe) {
             }
         }
     }
-    gv_MaterialUnten = unten;
-    gv_MaterialOben = oben;
+    MaterialUnten = unten;
+    MaterialOben = oben;
     Spielinfo.MaterialEigen = seite ? oben : unten;
     Spielinfo.MaterialGegner = seite ? unten : oben;
     Spielinfo.Endphase = (seite ? oben - bauernOben : unten - bauernUnten) <= 9000;
@@ -142,6 +144,9 @@ void TAnalyse::LegalityPass(bool& patt, bool& keinZug, int stufe, int epFeld, bo
     t.KoenigOben = KoenigOben;
     t.Stellung = Stellung;
     t.WeissUnten = WeissUnten;
+    t.Rochade = Spiel.Rochade;
+    t.MaterialUnten = MaterialUnten;
+    t.MaterialOben = MaterialOben;
     bool illegal = false;
     t.SucheStart(seite, 2, patt, illegal, epFeld);
 

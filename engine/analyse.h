@@ -14,7 +14,7 @@
 
 #include "engine/htmlshow.h"
 #include "engine/suchtypen.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class BewertungsSeite;
 class HashTabelle;
@@ -53,6 +53,9 @@ public:
     int EPFeld = 0;
     bool Schnappschuss = false;
     bool bfreund = false;  // the top side is to move
+    // The game as the GUI thread had it when the request was made: history, castling rights,
+    // limits, round, opening book. The book lookup fills the ECO slots of this copy.
+    GameSnapshot Spiel;
 
     // The result.
     Zugliste Zuege{};
@@ -71,6 +74,10 @@ public:
     int KoenigUnten = 0;
     int KoenigOben = 0;
     int Materialbilanz = 0;  // top minus bottom material, kings excluded
+    // Both sides' material, kings excluded (10800 each at level -1): the search's stalemate
+    // rule reads it, and the GUI thread stores it for the draw rules.
+    int MaterialUnten = 0;
+    int MaterialOben = 0;
 
     // Our own plumbing.
     AnalyseSettings Settings = AnalyseSettings::fromConfig();

@@ -57,6 +57,7 @@ void TAnalyse::AnaMain2(bool seite) {
         auto brett = std::make_unique<TTiefeBrett>();
         brett->Stellung = Stellung;
         brett->WeissUnten = WeissUnten;
+        brett->Rochade = Spiel.Rochade;
         int unten = 0;
         int oben = 0;
         TTools::KoenigeSuchen(Stellung, unten, oben);
@@ -84,12 +85,12 @@ void TAnalyse::AnaMain2(bool seite) {
 
     const int64_t produkt = int64_t{Spielinfo.ZeitTiefe5} * Spielinfo.ZuegeBeruecksichtigt;
     const bool tiefenlauf = Schwierigkeit >= 3 && !Abbruch->load() &&
-                            (gv_zaehler_history >= 5 || gv_Figuren_versetzt) && PIdxZuege1 >= 2 &&
+                            (Spiel.ZaehlerHistory >= 5 || Spiel.FigurenVersetzt) && PIdxZuege1 >= 2 &&
                             (Zuege[0].Status & ST_GEWINN) == 0 && Zuege[0].Wert < 18000 &&
                             !Spielinfo.BuchZug && (Schwierigkeit != 3 || produkt < 25000 || FesteTiefe > 0);
     if (tiefenlauf) {
         if (PruefeSinnvoll) {
-            QString& text = Spielinfo.AusgeschlosseneZuege;
+            QString text = QString::fromStdString(Spielinfo.AusgeschlosseneZuege);
             for (int pos = Spielinfo.ZuegeBeruecksichtigt; pos < Spielinfo.ZuegeErlaubt; ++pos) {
                 if (text.size() > 235) {
                     text += ".." + QString::number(Spielinfo.ZuegeErlaubt - pos);
@@ -100,6 +101,7 @@ void TAnalyse::AnaMain2(bool seite) {
                         "(" + QString::number(zug.Wert) + ")";
             }
             text.truncate(255);
+            Spielinfo.AusgeschlosseneZuege = text.toStdString();
             PIdxZuege1 = Spielinfo.ZuegeBeruecksichtigt;
         }
         int tiefe = tiefeTiefenlauf(Schwierigkeit);
@@ -107,10 +109,10 @@ void TAnalyse::AnaMain2(bool seite) {
             if (produkt == 0) {
                 ++tiefe;
             }
-            if (produkt < gv_Grenze2_Hochschalten) {
+            if (produkt < Spiel.Grenze2Hochschalten) {
                 ++tiefe;
             }
-            if (produkt < gv_Grenze1_Hochschalten && !Spielinfo.ImSchach) {
+            if (produkt < Spiel.Grenze1Hochschalten && !Spielinfo.ImSchach) {
                 ++tiefe;
             }
         }
@@ -178,12 +180,12 @@ int TAnalyse::BerechneAusgangslage(int beruecksichtigt) {
     int summe = wert;
     int genommen = 0;
     for (int zurueck = 2; zurueck <= 6; zurueck += 2) {
-        const int index = gv_zaehler_history - zurueck;
-        if (index < 0 || index >= static_cast<int>(gv_history.size()) ||
-            gv_history[index].Ausgangslage == 0) {
+        const int index = Spiel.ZaehlerHistory - zurueck;
+        if (index < 0 || index >= static_cast<int>(Spiel.History.size()) ||
+            Spiel.History[index].Ausgangslage == 0) {
             break;
         }
-        summe += gv_history[index].Ausgangslage;
+        summe += Spiel.History[index].Ausgangslage;
         ++genommen;
     }
     Spielinfo.AusgangslageSchnitt = runde(static_cast<double>(summe) / (1 + genommen));

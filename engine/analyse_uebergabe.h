@@ -12,8 +12,9 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class HashTabelle;
 
@@ -26,6 +27,8 @@ struct AnalyseAuftrag {
     bool Schnappschuss = false;
     bool bfreund = false;  // the top side is to move
     bool WeissUnten = true;
+    // The game as it stood when the request was made; the analysis reads nothing else of it.
+    GameSnapshot Spiel;
     // The table the workers share; the thread keeps it alive while it runs.
     std::shared_ptr<HashTabelle> Tabelle;
     // The lock of the merge of worker results.
@@ -42,6 +45,11 @@ struct AnalyseErgebnis {
     ::Stellung Stellung{};
     Zugliste Zuege{};  // sorted best first; index 0 is the best move
     int IdxZuege = 0;
+    // The material the analysis counted and the head of its copy of the opening book (the ECO
+    // slots the lookup filled): the main window stores both into the game state.
+    int MaterialUnten = 0;
+    int MaterialOben = 0;
+    std::vector<uint8_t> BuchKopf;
     // Read only with bfreund.
     int AnzahlZuegeTiefe1 = 0;  // ZuegeBeruecksichtigt: the progress bar's maximum
     QString OptimierungText;    // "opt " considered "/" allowed, at most 20 characters; with Optimieren

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/flaeche.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class RandomSource;
 class TTiefe;
@@ -74,15 +74,23 @@ struct EvaluationSettings {
     QString ErsterZugWs = "x";  // "Opening draw": "E2E4" and the like, "x" = the computer picks
 };
 
+// The game the terms read (history, castling rights, round) and the material the analysis
+// counted: the analysis's copies.
+struct EvaluationGame {
+    GameSnapshot Spiel;
+    int MaterialUnten = 10800;
+    int MaterialOben = 10800;
+};
+
 // Saturates a term computed in 64 bits to its 32-bit field, so no weight can make it wrap.
 int32_t TermWert(int64_t wert);
 
-// The evaluation context of one table. Besides its own state it reads the game's history, the
-// castling-right variables and gv_Runde, which the GUI thread leaves alone while an analysis runs.
+// The evaluation context of one table: its own state and its copies of the configuration and
+// the game.
 class EvaluationContext {
 public:
-    // Chance comes from zufall.
-    EvaluationContext(const EvaluationSettings& settings, RandomSource& zufall);
+    // Chance comes from zufall; without a game, one without moves.
+    EvaluationContext(const EvaluationSettings& settings, RandomSource& zufall, EvaluationGame partie = {});
     ~EvaluationContext();
     EvaluationContext(const EvaluationContext&) = delete;
     EvaluationContext& operator=(const EvaluationContext&) = delete;
@@ -100,6 +108,7 @@ public:
 private:
     gt_Spielinfo* info = nullptr;
     EvaluationSettings settings;
+    EvaluationGame partie;
     RandomSource& zufall;
 
     // State of the move being evaluated.

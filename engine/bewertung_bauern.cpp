@@ -90,8 +90,8 @@ int64_t EvaluationContext::PruefeBauernweg(int start, bool& letzteReihe) {
     const int richtung = seite ? 10 : -10;
     const int feindBauer = seite ? -BAUER : BAUER;
     const std::array<int32_t, 7>& feindSchild = info->Bauernschild[seite ? 1 : 0];
-    const bool feindRochade = seite ? (gv_rochade_negG_offen || gv_rochade_negK_offen)
-                                    : (gv_rochade_posG_offen || gv_rochade_posK_offen);
+    const TTools::CastlingState& rochade = partie.Spiel.Rochade;
+    const bool feindRochade = seite ? (rochade.negG || rochade.negK) : (rochade.posG || rochade.posK);
     int schildLaenge = 0;
     while (schildLaenge < 7 && feindSchild[schildLaenge] != 0) {
         ++schildLaenge;
@@ -140,10 +140,11 @@ int64_t EvaluationContext::PruefeBauernweg(int start, bool& letzteReihe) {
 }
 
 int64_t EvaluationContext::BewerteFrequenz() const {
-    const int h = gv_zaehler_history;
+    const typ_history& history = partie.Spiel.History;
+    const int h = partie.Spiel.ZaehlerHistory;
     // The side's own last four moves are the entries h - 2, h - 4, h - 6 and h - 8 (entry h - 1
     // is the opponent's), so the count starts one entry back.
-    if (TTools::ZaehleHinUndHer(zug.Von, zug.Nach, 4, h - 1) > 0) {
+    if (TTools::ZaehleHinUndHer(history, zug.Von, zug.Nach, 4, h - 1) > 0) {
         return -30 * int64_t{Gewicht(34)};
     }
     const int art = std::abs(figur);
@@ -151,9 +152,9 @@ int64_t EvaluationContext::BewerteFrequenz() const {
         return 0;
     }
     const int grenze = 2 * settings.StartEnde;
-    const int eintraege = static_cast<int>(gv_history.size());
+    const int eintraege = static_cast<int>(history.size());
     int k = h - 1;
-    while (k > grenze && k >= 0 && (k >= eintraege || gv_history[k].Nach != zug.Von)) {
+    while (k > grenze && k >= 0 && (k >= eintraege || history[k].Nach != zug.Von)) {
         --k;
     }
     return std::min<int64_t>(int64_t{Gewicht(34)} * (h - 1 - k), 100);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "engine/bewertung.h"
 #include "engine/tiefe.h"
@@ -88,8 +89,8 @@ int32_t TermWert(int64_t wert) {
         std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-EvaluationContext::EvaluationContext(const EvaluationSettings& s, RandomSource& quelle)
-    : settings(s), zufall(quelle) {}
+EvaluationContext::EvaluationContext(const EvaluationSettings& s, RandomSource& quelle, EvaluationGame spiel)
+    : settings(s), partie(std::move(spiel)), zufall(quelle) {}
 
 EvaluationContext::~EvaluationContext() = default;
 
@@ -107,6 +108,9 @@ void EvaluationContext::BewerteZug(bool seiteFlag, const Stellung& stellung, con
     e = &eintrag;
     schlagWert = 0;
     tiefe = std::make_unique<TTiefe>();
+    tiefe->Rochade = partie.Spiel.Rochade;
+    tiefe->MaterialUnten = partie.MaterialUnten;
+    tiefe->MaterialOben = partie.MaterialOben;
 
     // 2. Both kings after the move.
     int unten = 0;
@@ -291,7 +295,7 @@ void EvaluationContext::BewerteEroeffnung() {
 
 // The configured first move of the game replaces the pawn term.
 void EvaluationContext::BewerteErsterZug() {
-    if (gv_zaehler_history != 0 || figur == 0) {
+    if (partie.Spiel.ZaehlerHistory != 0 || figur == 0) {
         return;
     }
     const QString& text = settings.ErsterZugWs;
@@ -300,7 +304,7 @@ void EvaluationContext::BewerteErsterZug() {
     if (!text.isEmpty() && text[0].toUpper() == QLatin1Char('X')) {
         static constexpr int vonOben[3] = {35, 36, 34};
         static constexpr int nachOben[3] = {55, 56, 54};
-        const int wahl = ((gv_Runde % 3) + 3) % 3;
+        const int wahl = ((partie.Spiel.Runde % 3) + 3) % 3;
         von = seite ? vonOben[wahl] : 119 - vonOben[wahl];
         nach = seite ? nachOben[wahl] : 119 - nachOben[wahl];
     } else {

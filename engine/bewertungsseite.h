@@ -8,7 +8,7 @@
 
 #include "engine/bewertung.h"
 #include "engine/suchtypen.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class BewertungsSeite {
 public:

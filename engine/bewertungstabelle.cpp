@@ -118,7 +118,8 @@ void TAnalyse::Bewertungstabelle(bool seite, int stufe) {
     einstellungen.StartEnde = Settings.StartEnde;
     einstellungen.Zufall = Settings.Zufall;
     einstellungen.ErsterZugWs = Settings.ErsterZugWs;
-    auto kontext = std::make_unique<EvaluationContext>(einstellungen, zufall);
+    auto kontext = std::make_unique<EvaluationContext>(einstellungen, zufall,
+                                                       EvaluationGame{Spiel, MaterialUnten, MaterialOben});
 
     // 1. to 3.
     kontext->Flaeche.BerechneFlaecheNeu(seite, Stellung);

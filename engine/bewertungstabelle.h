@@ -2,7 +2,7 @@
 // The steps of the evaluation table (TAnalyse::Bewertungstabelle) that work on term records.
 
 #include "engine/bewertung.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 // Fills the summary's two pawn-shield lists (top king first) for the root position.
 void CopyPawnShields(const Stellung& stellung, gt_Spielinfo& info);

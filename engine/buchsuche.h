@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 struct BuchTreffer {
     bool Folgt = false;  // some line holds every half-move of the game at its place

@@ -13,15 +13,16 @@
 bool TAnalyse::Eroeffnungsbuch(bool seite) {
     // Only games from the initial position: a set-up or loaded position that happens to share
     // a few half-moves with a line is no opening of the book.
-    const int anzahl = std::min<int>(gv_zaehler_history, static_cast<int>(gv_history.size()));
-    if (!Settings.Eroeffnung || gv_Figuren_versetzt || anzahl < 1) {
+    const typ_history& history = Spiel.History;
+    const int anzahl = std::min<int>(Spiel.ZaehlerHistory, static_cast<int>(history.size()));
+    if (!Settings.Eroeffnung || Spiel.FigurenVersetzt || anzahl < 1) {
         return false;
     }
-    if (anzahl >= 3 && (gv_history[anzahl - 1].Status & ST_BUCH) == 0) {
+    if (anzahl >= 3 && (history[anzahl - 1].Status & ST_BUCH) == 0) {
         return false;
     }
-    std::vector<uint8_t>& buch = gv_Eroeffnungsbuch;
-    const BuchTreffer treffer = BuchDurchsuchen(buch, gv_history.data(), anzahl);
+    std::vector<uint8_t>& buch = Spiel.Eroeffnungsbuch;
+    const BuchTreffer treffer = BuchDurchsuchen(buch, history.data(), anzahl);
     EcoEintragen(buch, treffer);
     if (treffer.Von == 0) {
         return false;

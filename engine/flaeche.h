@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 // Bits of one map element.
 constexpr int32_t FL_KOENIG = 0x01;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 // Position key and stored value.
 struct HashEintrag {

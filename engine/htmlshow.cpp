@@ -18,6 +18,7 @@
 #include "engine/htmlseite.h"
 #include "engine/htmltext.h"
 #include "model/meldungsbox.h"
+#include "model/programmwerte.h"
 #include "model/sanduhr.h"
 
 namespace {
@@ -163,6 +164,11 @@ HtmlShow::HtmlShow()
 
 HtmlShow::~HtmlShow() = default;
 
+const GameSnapshot& HtmlShow::spiel() const {
+    static const GameSnapshot keinSpiel;
+    return Spiel != nullptr ? *Spiel : keinSpiel;
+}
+
 QString HtmlShow::Dateiname(bool seite) {
     return gv_appl_path + QString::fromLatin1(seite ? gc_HtmlBewertung : gc_HtmlVorschlag);
 }
@@ -216,9 +222,9 @@ void HtmlShow::SchreibeHTML_Hinweis(const QString& datei, const QString& text, b
         Oeffnen(f);
         Dokumentanfang(f, QStringLiteral("Hinweistext"));
         Titelzeile(f, seite);
-        const int zug = static_cast<int>(std::nearbyint(gv_zaehler_history / 2.0 + 0.6));
+        const int zug = static_cast<int>(std::nearbyint(spiel().ZaehlerHistory / 2.0 + 0.6));
         Stueck(f, ErstelltVon(Programmpfad, Jetzt()) + QStringLiteral(" Zug: ") + QString::number(zug) +
-                      Farbe(seite, gv_mensch_hat_weiss));
+                      Farbe(seite, spiel().MenschHatWeiss));
         if (!text.isEmpty()) {
             Zeile(f, QStringLiteral("<br>") + text);
         }
@@ -253,7 +259,7 @@ void HtmlShow::SchreibeHTML_Kopf(const Spielstatistik& statistik, const gt_Spiel
             Dokumentanfang(f, QStringLiteral("Bewertung aller Züge"));
             Titelzeile(f, seite);
             Zeile(f, ErstelltVon(Programmpfad, Jetzt()) + QStringLiteral(" Zug: ") +
-                         QString::number(gv_zaehler_history / 2 + 1) + Farbe(seite, info.WeissUnten) +
+                         QString::number(spiel().ZaehlerHistory / 2 + 1) + Farbe(seite, info.WeissUnten) +
                          QStringLiteral("<br>"));
 
             QString phasen;
@@ -288,13 +294,14 @@ void HtmlShow::SchreibeHTML_Kopf(const Spielstatistik& statistik, const gt_Spiel
             Zeile(f, QStringLiteral("<br>") + QString::number(info.ZuegeBeruecksichtigt) +
                          QStringLiteral(" * ") + QString::number(info.ZeitTiefe5) + QStringLiteral("ms = ") +
                          QString::number(produkt) + QStringLiteral("ms => Grenze höhere Tiefe= ") +
-                         QString::number(gv_Grenze1_Hochschalten) + QStringLiteral("ms. "));
+                         QString::number(spiel().Grenze1Hochschalten) + QStringLiteral("ms. "));
             Zeile(f, info.ZuegeTimeout == 0
                          ? QStringLiteral("Ohne Timeout; ")
                          : QStringLiteral("Timeout nach ") + QString::number(info.ZuegeTimeout) +
                                QStringLiteral(" Zügen; "));
-            if (!info.AusgeschlosseneZuege.isEmpty()) {
-                Zeile(f, QStringLiteral("ausgeschlossen:<br>") + html::Text(info.AusgeschlosseneZuege));
+            if (!info.AusgeschlosseneZuege.empty()) {
+                Zeile(f, QStringLiteral("ausgeschlossen:<br>") +
+                             html::Text(QString::fromStdString(info.AusgeschlosseneZuege)));
             }
             Zeile(f, QStringLiteral("<br>Ausgangslage (-50..+50): Dieser Zug / 4 Züge Durchschnitt= ") +
                          QString::number(info.Ausgangslage) + QStringLiteral(" / <b>") +

@@ -22,7 +22,7 @@
 #include "engine/bewertung.h"
 #include "engine/bewertungsseite.h"
 #include "engine/suchtypen.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class QFile;
 
@@ -77,6 +77,9 @@ public:
     QString Programmpfad;
     // The page's date and time.
     std::function<QDateTime()> Jetzt;
+    // The game the pages describe (half-moves, orientation, first deep-run limit): the
+    // analysis's copy; null: a game without moves.
+    const GameSnapshot* Spiel = nullptr;
 
     // gv_appl_path + the evaluation page's name for the side: the top side's moves or the
     // proposal.
@@ -114,6 +117,7 @@ private:
     void aufSeite(const char* teil, const std::function<void(QFile&)>& schreiben);
     void fehlschlag(const QString& text);
     void schliessen();
+    const GameSnapshot& spiel() const;
 
     std::unique_ptr<QFile> m_datei;  // HtmlDatei
     bool m_seiteAktiv = false;       // the head found the page wanted

@@ -7,10 +7,11 @@
 #include <cmath>
 
 #include "model/bewertungsgewichte.h"
-#include "model/declsch.h"
 #include "model/fehlermeldungen.h"
 #include "model/meldung.h"
+#include "model/programmwerte.h"
 #include "model/sanduhr.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace TTools {
@@ -88,24 +89,24 @@ int LernErgebnisCode(const QString& ergebnis, bool weissUnten) {
     return 9;
 }
 
-QString LernErgebnisZeile(const QString& ergebnis) {
-    const int halbzuege = gv_zaehler_history;
-    const int mittel = MittelBewertung(halbzuege - 10) + 50;
+QString LernErgebnisZeile(const QString& ergebnis, const GameSnapshot& spiel) {
+    const int halbzuege = spiel.ZaehlerHistory;
+    const int mittel = MittelBewertung(spiel.History, halbzuege, halbzuege - 10) + 50;
     long long material = 0;
     for (int feld = 21; feld <= 98; ++feld) {
         if (istBrettFeld(feld)) {
-            material += gv_Stellung[feld];
+            material += spiel.Brett[feld];
         }
     }
     const long long bilanz = std::llrint(static_cast<double>(20000 + material) / 100);
-    return QString::number(LernErgebnisCode(ergebnis, gv_mensch_hat_weiss)) + ';' +
+    return QString::number(LernErgebnisCode(ergebnis, spiel.MenschHatWeiss)) + ';' +
            QString::number(halbzuege) + ';' + QString::number(mittel) + ';' + QString::number(bilanz) + ';' +
            LernParameterText();
 }
 
-bool LernErgebnis(const QString& ergebnis) {
+bool LernErgebnis(const QString& ergebnis, const GameSnapshot& spiel) {
     const Sanduhr sanduhr;
-    const QString zeile = LernErgebnisZeile(ergebnis);
+    const QString zeile = LernErgebnisZeile(ergebnis, spiel);
     if (ergebnis == QLatin1String("DEBUG")) {
         TraceEintrag(zeile);
         return true;

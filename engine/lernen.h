@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "model/spieltypen.h"
+
 namespace TTools {
 
 // The fourteen learnable weights in the order of their text form.
@@ -25,10 +27,10 @@ QString LernParameterText();
 // The result code of a game's Result text: 0 empty, 1 the bottom side won, 2 a draw, 3 the
 // top side won, 10 "F01", 9 anything else.
 int LernErgebnisCode(const QString& ergebnis, bool weissUnten);
-// The result line of the current game (without line end).
-QString LernErgebnisZeile(const QString& ergebnis);
+// The result line of the game (without line end), from the GUI thread's copy of it.
+QString LernErgebnisZeile(const QString& ergebnis, const GameSnapshot& spiel);
 // Appends the result line to "Lernergebnisse.csv"; with "DEBUG" writes it to the trace only.
 // False when the file cannot be written (reported with code 500).
-bool LernErgebnis(const QString& ergebnis);
+bool LernErgebnis(const QString& ergebnis, const GameSnapshot& spiel);
 
 }  // namespace TTools

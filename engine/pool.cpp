@@ -41,6 +41,9 @@ TThrTiefe::TThrTiefe(TAnalyse& a, const WorkerAuftrag& auftrag) : analyse(a) {
         t.Tabelle = auftrag.Hash ? &analyse.table() : nullptr;
         t.Taktik = auftrag.Taktik;
         t.Materialbilanz = auftrag.Materialbilanz;
+        t.MaterialUnten = auftrag.MaterialUnten;
+        t.MaterialOben = auftrag.MaterialOben;
+        t.Rochade = auftrag.Rochade;
         t.KoenigOben = auftrag.KoenigOben;
         t.KoenigUnten = auftrag.KoenigUnten;
         t.Optimiere = auftrag.Optimiere;
@@ -195,6 +198,9 @@ void TAnalyse::Multithreads(bool seite, int tiefe) {
                 auftrag.Hash = Settings.Hash;
                 auftrag.Taktik = taktik;
                 auftrag.Materialbilanz = Materialbilanz;
+                auftrag.MaterialUnten = MaterialUnten;
+                auftrag.MaterialOben = MaterialOben;
+                auftrag.Rochade = Spiel.Rochade;
                 auftrag.KoenigOben = KoenigOben;
                 auftrag.KoenigUnten = KoenigUnten;
                 auftrag.Optimiere = PruefeSinnvoll;

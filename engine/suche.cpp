@@ -304,8 +304,8 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             } else if (antwort <= -WERT_MATTGRENZE) {
                 if (kindPatt) {
                     zug.Status |= ST_PATT;
-                    zug.Wert = static_cast<int16_t>(search_rules::stalemateValue(
-                        seite, gv_MaterialUnten, gv_MaterialOben, Materialbilanz));
+                    zug.Wert = static_cast<int16_t>(
+                        search_rules::stalemateValue(seite, MaterialUnten, MaterialOben, Materialbilanz));
                 } else {
                     if (anWurzel && antwort == WERT_MATT) {
                         zug.Status |= ST_GEWINN;

@@ -8,13 +8,9 @@
 
 #include "engine/suchtypen.h"
 #include "model/bewertungsgewichte.h"
+#include "model/runden.h"
 
 namespace search_rules {
-
-// Round to the nearest integer, halves to the even neighbour.
-inline int roundHalfEven(long double x) {
-    return static_cast<int>(std::nearbyintl(x));
-}
 
 // Distances from the root at which the table is probed and filled.
 inline bool tableDistance(int callerPly, int maxTiefe) {

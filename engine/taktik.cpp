@@ -128,13 +128,13 @@ int TTiefe::KoenigsAbstand(int von, int nach) const {
     if (l >= 5.5f) {
         return 0;
     }
-    int m = search_rules::roundHalfEven(static_cast<long double>(Gewicht(10)) * art / 5400);
+    int m = roundHalfEven(static_cast<long double>(Gewicht(10)) * art / 5400);
     if (d1 < d2) {
         m = -m;
     }
     const long double differenz = static_cast<long double>(d1) - d2;
     const long double naehe = 7.0L - l;
-    return search_rules::roundHalfEven((std::fabs(differenz * 10) + naehe * naehe) * m);
+    return roundHalfEven((std::fabs(differenz * 10) + naehe * naehe) * m);
 }
 
 bool TTiefe::StellungsSchluessel(HashEintrag& schluessel) const {

@@ -70,6 +70,9 @@ void Teilbaeume::Suchen(Teilaufgabe& a, TTiefe& t) {
         t.Tabelle = b.Tabelle;
         t.Taktik = b.Taktik;
         t.Materialbilanz = b.Materialbilanz;
+        t.MaterialUnten = b.MaterialUnten;
+        t.MaterialOben = b.MaterialOben;
+        t.Rochade = b.Rochade;
         t.WeissUnten = b.WeissUnten;
         t.Abbruch = b.Abbruch;
         t.Helfer = b.Helfer;

@@ -1,5 +1,6 @@
 #include "engine/thr_analyse.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ TThrAnalyse::TThrAnalyse(const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfa
         a.Schwierigkeit = auftrag.Stufe;
         a.Schnappschuss = auftrag.Schnappschuss;
         a.bfreund = auftrag.bfreund;
+        a.Spiel = auftrag.Spiel;
         a.Tabelle = auftrag.Tabelle.get();
         if (auftrag.ErgebnisSperre) {
             a.ErgebnisSperre = auftrag.ErgebnisSperre.get();
@@ -65,6 +67,10 @@ void TThrAnalyse::ergebnisFuellen(AnalyseErgebnis& ergebnis) const {
     ergebnis.Stellung = a.Stellung;
     ergebnis.Zuege = a.Zuege;
     ergebnis.IdxZuege = a.PIdxZuege1;
+    ergebnis.MaterialUnten = a.MaterialUnten;
+    ergebnis.MaterialOben = a.MaterialOben;
+    const std::vector<uint8_t>& buch = a.Spiel.Eroeffnungsbuch;
+    ergebnis.BuchKopf.assign(buch.begin(), buch.begin() + std::min<size_t>(buch.size(), 7));
     ergebnis.Fehlgeschlagen = a.Failed();
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 class TAnalyse;
 class Teilbaeume;
@@ -23,6 +23,9 @@ struct WorkerAuftrag {
     bool Hash = false;
     bool Taktik = true;
     int Materialbilanz = 0;
+    int MaterialUnten = 10800;
+    int MaterialOben = 10800;
+    TTools::CastlingState Rochade{};
     int KoenigOben = 0;
     int KoenigUnten = 0;
     bool Optimiere = true;

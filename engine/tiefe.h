@@ -35,7 +35,11 @@ public:
     bool AmZug = false;                       // the top side moves at the root
     int EPFeld = 0;                           // en-passant square for the root moves
     int Materialbilanz = 0;                   // top minus bottom material at the root, kings excluded
-    bool Taktik = false;                      // check bonus, king approach and pressure levels
+    // Both sides' material as the analysis counted it (kings excluded); a level -1 analysis
+    // counts 10800 for each.
+    int MaterialUnten = 10800;
+    int MaterialOben = 10800;
+    bool Taktik = false;  // check bonus, king approach and pressure levels
 
     // The table the search probes and fills when HashAktiv is on (owned by the analysis).
     HashTabelle* Tabelle = nullptr;

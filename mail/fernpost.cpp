@@ -4,16 +4,17 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include "engine/suchregeln.h"
 #include "mail/mailformat.h"
 #include "mail/mailnachricht.h"
 #include "mail/smtpversand.h"
 #include "mail/thrempfangemail.h"
 #include "mail/thrsendemail.h"
-#include "model/declsch.h"
 #include "model/konfig_typ.h"
 #include "model/meldung.h"
 #include "model/notation.h"
+#include "model/runden.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "records/pgn_schreiben.h"
 
@@ -180,7 +181,7 @@ void TFormFernPost::SetzeIntervall(int n) {
     IntervallZaehler = 0;
     Intervall = gv_cfg.POP_IntervallVariabel ? n : gv_cfg.POP_Intervall;
     setPollTimerInterval(Intervall);
-    setPollIndicatorCaptions(u'/' + QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
+    setPollIndicatorCaptions(u'/' + QString::number(roundHalfEven(Intervall / 1000.0L)));
     Restzeit = Intervall;
 }
 
@@ -228,9 +229,8 @@ void TFormFernPost::Timer_CheckEingangTimer() {
         // While a mail leaves, no poll starts: the next tick polls.
         if (IntervallZaehler == 4) {
             IntervallZaehler = 0;
-            Intervall = std::min(search_rules::roundHalfEven(Intervall * 1.7L), gv_cfg.POP_Intervall);
-            setPollIndicatorCaptions(u'/' +
-                                     QString::number(search_rules::roundHalfEven(Intervall / 1000.0L)));
+            Intervall = std::min(roundHalfEven(Intervall * 1.7L), gv_cfg.POP_Intervall);
+            setPollIndicatorCaptions(u'/' + QString::number(roundHalfEven(Intervall / 1000.0L)));
         }
         ++IntervallZaehler;
         setPollTimerInterval(Intervall);
@@ -259,7 +259,7 @@ void TFormFernPost::Timer_CheckEingangTimer() {
 
 void TFormFernPost::Timer_CountdownTimer() {
     if (Restzeit >= 0) {
-        setCountdownText(QString::number(search_rules::roundHalfEven(Restzeit / 1000.0L)));
+        setCountdownText(QString::number(roundHalfEven(Restzeit / 1000.0L)));
         Restzeit -= 1000;
     }
 }

@@ -1,7 +1,7 @@
 #include "mail/mailformat.h"
 
-#include "engine/suchregeln.h"
 #include "model/konfig.h"
+#include "model/runden.h"
 #include "model/texte.h"
 
 namespace {
@@ -207,7 +207,7 @@ bool receiverHasWhite(const QString& betreff) {
 }
 
 int backCount(int halbzuegeEmpfang, int halbzuege) {
-    return search_rules::roundHalfEven((halbzuegeEmpfang - halbzuege + 1) / 2.0L);
+    return roundHalfEven((halbzuegeEmpfang - halbzuege + 1) / 2.0L);
 }
 
 QString emptyBodyNote(const QString& subject, const QString& sprache) {

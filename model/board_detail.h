@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/bewertungsgewichte.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace board_detail {
 

@@ -5,7 +5,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "model/declsch.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 
 QString dataFolderPath() {
     QString ordner = qEnvironmentVariable("TAVREL_HOME");

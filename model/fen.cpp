@@ -1,6 +1,7 @@
 #include "model/fen.h"
 
 #include "model/notation.h"
+#include "model/spielstand.h"
 
 #include <algorithm>
 

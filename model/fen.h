@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace TTools {
 

@@ -2,11 +2,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/konfig_schluessel.h"
 #include "model/notation.h"
+#include "model/programmwerte.h"
 #include "model/sanduhr.h"
+#include "model/spieltypen.h"
 
 namespace {
 bool istRandzeichen(QChar c) {

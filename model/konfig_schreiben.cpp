@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "model/datenordner.h"
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/konfig_schluessel.h"
 #include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/programmwerte.h"
 #include "model/sanduhr.h"
+#include "model/spieltypen.h"
 
 namespace {
 const QString gc_Sternzeile =

@@ -1,5 +1,6 @@
 #include "model/notation.h"
 
+#include "model/spielstand.h"
 #include "model/texte.h"
 
 namespace {

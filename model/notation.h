@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace TTools {
 

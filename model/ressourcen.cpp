@@ -5,10 +5,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "model/declsch.h"
 #include "model/fehlermeldungen.h"
 #include "model/konfig_typ.h"
 #include "model/meldung.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/spielstand.h"
 #include "model/tiefe_brett.h"
 
 namespace {
@@ -211,10 +212,15 @@ void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool obe
 }
 
 int MittelBewertung(int n) {
+    return MittelBewertung(gv_history, gv_zaehler_history, n);
+}
+
+int MittelBewertung(const typ_history& history, int zaehler, int n) {
     int summe = 0;
     int anzahl = 0;
-    for (int i = lesbar(gv_zaehler_history) - 1; i >= 0 && anzahl < n; --i) {
-        const HistoryEintrag& eintrag = gv_history[i];
+    const int ende = std::min(zaehler, static_cast<int>(history.size()));
+    for (int i = ende - 1; i >= 0 && anzahl < n; --i) {
+        const HistoryEintrag& eintrag = history[i];
         if (eintrag.Unten == 1) {
             continue;
         }
@@ -233,15 +239,19 @@ int MittelBewertung(int n) {
 }
 
 int ZaehleHinUndHer(int von, int nach, int maximum, int start) {
+    return ZaehleHinUndHer(gv_history, von, nach, maximum, start);
+}
+
+int ZaehleHinUndHer(const typ_history& history, int von, int nach, int maximum, int start) {
     int erwartetVon = nach;
     int erwartetNach = von;
     int anzahl = 0;
     int angesehen = 0;
     for (int i = start - 1; i >= 0 && angesehen < maximum; i -= 2, ++angesehen) {
-        if (i >= static_cast<int>(gv_history.size())) {
+        if (i >= static_cast<int>(history.size())) {
             continue;
         }
-        if (gv_history[i].Von == erwartetVon && gv_history[i].Nach == erwartetNach) {
+        if (history[i].Von == erwartetVon && history[i].Nach == erwartetNach) {
             ++anzahl;
             std::swap(erwartetVon, erwartetNach);
         }

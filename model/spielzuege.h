@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace TTools {
 
@@ -34,23 +34,18 @@ void ZugZuruecksetzen(Stellung& stellung, const Zugliste& zuege, int geschlagen,
 // updates the castling rights. GUI thread.
 void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool oben, int index);
 
-// The average evaluation of the top side's last n recorded moves; 0 when there is none.
+// The average evaluation of the top side's last n recorded moves among the first `zaehler`
+// entries of the history; 0 when there is none. Without a history: the game's.
+int MittelBewertung(const typ_history& history, int zaehler, int n);
 int MittelBewertung(int n);
 // How often the move nach -> von, then von -> nach, ... appears among the history entries
-// start - 1, start - 3, ... (at most maximum of them).
+// start - 1, start - 3, ... (at most maximum of them). Without a history: the game's.
+int ZaehleHinUndHer(const typ_history& history, int von, int nach, int maximum, int start);
 int ZaehleHinUndHer(int von, int nach, int maximum, int start);
 // The largest back-and-forth count of the last three moves of the side that moved last (0..3).
 int WiederholungMax();
 
-// The castling rights as the game keeps them (the six gv_rochade_ flags).
-struct CastlingState {
-    bool posG = false;
-    bool posK = false;
-    bool negG = false;
-    bool negK = false;
-    bool posErledigt = false;
-    bool negErledigt = false;
-};
+// The castling rights as the game keeps them: TTools::CastlingState (model/spieltypen.h).
 CastlingState castlingStateOfGame();
 void setCastlingStateOfGame(const CastlingState& stand);
 

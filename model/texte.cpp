@@ -1,10 +1,11 @@
 #include "model/texte.h"
 
-#include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/programmwerte.h"
 #include "model/ressourcen.h"
+#include "model/spieltypen.h"
 
 namespace {
 std::vector<tTextContainer>& tabelle() {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/board_detail.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 // Deepest ply of a search line (plies are counted from 1 at the root).
 constexpr int MaxHalbzuege = 20;
@@ -45,6 +45,8 @@ public:
     ZugStapel<ZugStapelGroesse> Zuege{};
     int AnzahlZuege = 0;
     bool WeissUnten = false;
+    // The game's castling rights: the generator makes a castling move only for an open one.
+    TTools::CastlingState Rochade{};
     int MaxTiefe = 0;
     int KoenigUnten = 0;               // square of the bottom (minus) king, 0 when none
     int KoenigOben = 0;                // square of the top (plus) king, 0 when none

@@ -434,17 +434,17 @@ void TTiefeBrett::ZuegeRochade(int turmFeld) {
     bool offen;
     if (genSide) {
         if (turmFeld == 21) {
-            offen = WeissUnten ? gv_rochade_posG_offen : gv_rochade_posK_offen;
+            offen = WeissUnten ? Rochade.posG : Rochade.posK;
         } else if (turmFeld == 28) {
-            offen = WeissUnten ? gv_rochade_posK_offen : gv_rochade_posG_offen;
+            offen = WeissUnten ? Rochade.posK : Rochade.posG;
         } else {
             return;
         }
     } else {
         if (turmFeld == 91) {
-            offen = WeissUnten ? gv_rochade_negG_offen : gv_rochade_negK_offen;
+            offen = WeissUnten ? Rochade.negG : Rochade.negK;
         } else if (turmFeld == 98) {
-            offen = WeissUnten ? gv_rochade_negK_offen : gv_rochade_negG_offen;
+            offen = WeissUnten ? Rochade.negK : Rochade.negG;
         } else {
             return;
         }

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "engine/legale_zuege.h"
-#include "model/declsch.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/fehlermeldungen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 #include "records/pgn_nachspielen.h"
+#include "records/spiel_zuege.h"
 
 std::vector<Partiekopf> Eroeffnungsliste(const std::vector<uint8_t>& buchWeissUnten,
                                          const QString& nameMensch, double datum) {
@@ -60,7 +61,7 @@ bool EroeffnungNachspielen(const std::vector<Partiekopf>& liste, int a, PgnSpiel
         }
         const int von = felder[k].unicode();
         const int nach = felder[k + 1].unicode();
-        const LegalMoveList legal = LegalMoves(gv_Stellung, gv_mensch_hat_weiss, oben, ep);
+        const LegalMoveList legal = LegalMovesOfGame(oben, ep);
         gv_Zuege = legal.Zuege;
         gv_IdxZuege = legal.Anzahl;
         int index = -1;

@@ -7,11 +7,12 @@
 
 #include <exception>
 
-#include "model/declsch.h"
 #include "model/fehlermeldungen.h"
 #include "model/fen.h"
 #include "model/notation.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "records/pgn_nachspielen.h"
@@ -83,15 +84,7 @@ int seitenFeld(const QString& fen) {
 }  // namespace
 
 void PgnSpielOhneFenster::StellungNeu(bool grundstellung) {
-    if (grundstellung) {
-        gv_Figuren_versetzt = false;
-        gv_Stellung = startPosition(gv_mensch_hat_weiss);
-        gv_rochade_posG_offen = gv_rochade_posK_offen = true;
-        gv_rochade_negG_offen = gv_rochade_negK_offen = true;
-    }
-    gv_zaehler_history = 0;
-    gv_rochade_pos_erledigt = gv_rochade_neg_erledigt = false;
-    gv_WandlungsFigur = DAME;
+    setUpNewGame(grundstellung);
 }
 
 QString decodePgn(const QByteArray& daten) {

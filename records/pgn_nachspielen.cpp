@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/legale_zuege.h"
+#include "model/spielstand.h"
 #include "model/tiefe_brett.h"
 #include "records/pgn_zugtext.h"
+#include "records/spiel_zuege.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ bool ZuegeNachspielen(const QString& zugtext, bool schwarzZuerst, QString& ergeb
             ok = false;
             break;
         }
-        const LegalMoveList legal = LegalMoves(gv_Stellung, gv_mensch_hat_weiss, seite, ep);
+        const LegalMoveList legal = LegalMovesOfGame(seite, ep);
         int index = -1;
         for (int i = 0; i < legal.Anzahl && index < 0; ++i) {
             if (passt(legal.Zuege[i], ziel, figur, hinweis)) {

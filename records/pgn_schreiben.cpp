@@ -7,6 +7,7 @@
 #include "model/fehlermeldungen.h"
 #include "model/notation.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "model/declsch.h"
 #include "model/partiekopf.h"
+#include "model/spieltypen.h"
 
 namespace TTools {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "model/declsch.h"
 #include "model/notation.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace Uci {
 

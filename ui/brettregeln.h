@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 // A Delphi colour $BBGGRR (blue in the high byte).
 inline QColor DelphiFarbe(uint32_t bgr) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "mail/mailnachricht.h"
+#include "model/spielstand.h"
 
 namespace Fernregeln {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace Fernregeln {

@@ -1,10 +1,11 @@
 #include "ui/figuren.h"
 
-#include "model/declsch.h"
 #include "model/fehlermeldungen.h"
 #include "model/konfig_typ.h"
 #include "model/meldung.h"
+#include "model/programmwerte.h"
 #include "model/ressourcen.h"
+#include "model/spieltypen.h"
 
 namespace {
 // The picture of the configured set, or a null image when it cannot be had.

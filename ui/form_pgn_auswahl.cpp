@@ -13,7 +13,8 @@
 
 #include <algorithm>
 
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/dialogzeigen.h"
 #include "ui/partielistenregeln.h"

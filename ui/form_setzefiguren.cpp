@@ -25,6 +25,7 @@
 #include "model/fen.h"
 #include "model/konfig.h"
 #include "model/meldungsbox.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "model/tiefe_brett.h"

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 #include "ui/setzregeln.h"
 
 class QCheckBox;

@@ -8,7 +8,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/figuren.h"
 

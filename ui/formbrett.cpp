@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
-#include "model/declsch.h"
 #include "model/meldungsbox.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/figuren.h"
 #include "ui/form_setzefiguren.h"

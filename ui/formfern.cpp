@@ -23,6 +23,7 @@
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/passwort.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/fernregeln.h"

@@ -15,6 +15,7 @@
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "records/pgn_nachspielen.h"

@@ -12,10 +12,10 @@
 #include <QTimer>
 
 #include "mail/thrempfangemail.h"
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/spieltypen.h"
 #include "ui/formfern.h"
 
 namespace {

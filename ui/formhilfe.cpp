@@ -1,7 +1,8 @@
 #include "ui/formhilfe.h"
 
-#include "model/declsch.h"
+#include "model/programmwerte.h"
 #include "model/ressourcen.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "ui/forminfo.h"
 
-#include "model/declsch.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
 #include <QGridLayout>

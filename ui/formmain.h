@@ -17,10 +17,10 @@
 
 #include "engine/analyse_uebergabe.h"
 #include "engine/legale_zuege.h"
-#include "model/declsch.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/partiekopf.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "uci/uci_sitzung.h"

@@ -9,6 +9,7 @@
 #include "engine/thr_analyse.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/brettregeln.h"
@@ -28,6 +29,7 @@ void TFormMain::AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, i
     auftrag.Schnappschuss = schnappschuss;
     auftrag.bfreund = FobenAmZug;
     auftrag.WeissUnten = gv_mensch_hat_weiss;
+    auftrag.Spiel = snapshotOfGame();
     auftrag.Tabelle = PHashTabelle;
     auftrag.ErgebnisSperre = PErgebnisSperre;
     TraceEintrag("TThrAnalyse.Create bfreund=" + TTools::JaNeinText(FobenAmZug));
@@ -90,6 +92,7 @@ void TFormMain::SetzeErgebnis(const AnalyseErgebnis& ergebnis) {
     gv_Stellung = ergebnis.Stellung;
     gv_Zuege = ergebnis.Zuege;
     gv_IdxZuege = ergebnis.IdxZuege;
+    storeAnalysisResult(ergebnis.MaterialUnten, ergebnis.MaterialOben, &ergebnis.BuchKopf);
     if (ergebnis.bfreund) {
         PAnzahlZuegeTiefe1 = ergebnis.AnzahlZuegeTiefe1;
         if (ergebnis.Optimieren) {

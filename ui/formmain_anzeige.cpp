@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"

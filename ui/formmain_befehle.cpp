@@ -14,6 +14,7 @@
 #include "model/konfig.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"

@@ -9,6 +9,7 @@
 #include "model/eroeffnungsbuch.h"
 #include "model/konfig.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "records/eroeffnung_nachspielen.h"
 #include "ui/form_pgn_auswahl.h"

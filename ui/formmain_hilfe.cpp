@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/formbrett.h"
 #include "ui/formhilfe.h"

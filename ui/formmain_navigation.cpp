@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"

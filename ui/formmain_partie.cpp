@@ -11,6 +11,7 @@
 #include "model/fehlermeldungen.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_schreiben.h"

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/formmain.h"
 #include "ui/navigationsregeln.h"

@@ -13,6 +13,7 @@
 #include "model/konfig.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
@@ -97,22 +98,12 @@ void TFormMain::BuchSpiegeln() {
 void TFormMain::StellungNeu(bool grundstellung) {
     ++vPartieNummer;
     BuchSpiegeln();
+    setUpNewGame(grundstellung);
     if (grundstellung) {
-        gv_Figuren_versetzt = false;
-        gv_Stellung = startPosition(gv_mensch_hat_weiss);
-        gv_rochade_posG_offen = gv_rochade_posK_offen = true;
-        gv_rochade_negG_offen = gv_rochade_negK_offen = true;
         v_roch_posG_offen_vorh = v_roch_posK_offen_vorh = true;
         v_roch_negG_offen_vorh = v_roch_negK_offen_vorh = true;
     }
-    gv_zaehler_history = 0;
     vEPFeld = 0;
-    gv_rochade_pos_erledigt = false;
-    gv_rochade_neg_erledigt = false;
-    gv_WandlungsFigur = DAME;
-    const int grenze = gv_cfg.GrenzeHochschal;
-    gv_Grenze1_Hochschalten = gv_cfg.Hash ? grenze : static_cast<int>(std::nearbyint(grenze * 0.8));
-    gv_Grenze2_Hochschalten = static_cast<int>(std::nearbyint(gv_Grenze1_Hochschalten * 0.17));
 }
 
 void TFormMain::SpielInitialisieren() {

@@ -24,6 +24,7 @@
 #include "model/konfig.h"
 #include "model/notation.h"
 #include "model/ressourcen.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/form_setzefiguren.h"
@@ -114,7 +115,7 @@ void TFormMain::FormCreate(const QStringList& argumente) {
         v_StartePartie = befehl.StartePartie;
         gv_lernen = 0;
     }
-    TTools::LernErgebnis("DEBUG");
+    TTools::LernErgebnis("DEBUG", snapshotOfGame());
     setAcceptDrops(true);
 
     vDateinamePartie.clear();

@@ -12,6 +12,7 @@
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/form_setzefiguren.h"
@@ -108,7 +109,8 @@ void TFormMain::Timer_ZugAutoTimer() {
         const bool lernSpiel = gv_lernen == 3 || (m_lernProgramm && gv_lernen < 0 && PSpielEnde);
         if (lernSpiel && (PSpielEnde || (gv_max_history >= 60 && ohneSchlagen) || minuten > 15)) {
             gv_lernen = 4;
-            TTools::LernErgebnis(minuten > 15 ? QStringLiteral("F01") : vPartiekopf.Ergebnis.text());
+            TTools::LernErgebnis(minuten > 15 ? QStringLiteral("F01") : vPartiekopf.Ergebnis.text(),
+                                 snapshotOfGame());
             PSpielEnde = true;
             FStartTerminate = 10;
         }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"

@@ -10,6 +10,7 @@
 
 #include "model/konfig.h"
 #include "model/notation.h"
+#include "model/programmwerte.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"

@@ -10,7 +10,9 @@
 
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
+#include "records/spiel_zuege.h"
 #include "uci/uci_zeilen.h"
 #include "ui/anzeigeregeln.h"
 #include "ui/formbrett.h"
@@ -218,7 +220,7 @@ void TFormMain::UciStoppen() {
 
 void TFormMain::SendeZugAnUCI() {
     TraceEintrag("Main.SendeZugAnUCI");
-    const LegalMoveList liste = LegalMoves(gv_Stellung, gv_mensch_hat_weiss, true, vEPFeld);
+    const LegalMoveList liste = LegalMovesOfGame(true, vEPFeld);
     gv_Zuege = liste.Zuege;
     gv_IdxZuege = liste.Anzahl;
     if (gv_zaehler_history >= 1 && gv_zaehler_history - 1 < static_cast<int>(gv_history.size())) {

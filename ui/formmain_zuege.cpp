@@ -12,6 +12,7 @@
 #include "engine/thr_analyse.h"
 #include "engine/tiefe.h"
 #include "model/meldungsbox.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
@@ -39,6 +40,9 @@ Antwort AntwortTest(bool gegner) {
     auto suche = std::make_unique<TTiefe>();
     suche->Stellung = gv_Stellung;
     suche->WeissUnten = gv_mensch_hat_weiss;
+    suche->Rochade = TTools::castlingStateOfGame();
+    suche->MaterialUnten = gv_MaterialUnten;
+    suche->MaterialOben = gv_MaterialOben;
     bool patt = false;
     bool illegal = false;
     suche->SucheStart(gegner, 2, patt, illegal, 0);

@@ -25,6 +25,7 @@
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "uci/uci_zeilen.h"
 #include "ui/anzeigeregeln.h"

@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 #include "ui/flaggen.h"
 #include "ui/formmain.h"
 #include "ui/textpruefer.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/fen.h"
+#include "model/spielstand.h"
 #include "ui/anzeigeregeln.h"
 
 namespace Navigation {

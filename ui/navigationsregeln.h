@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace Navigation {
 

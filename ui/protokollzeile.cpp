@@ -1,7 +1,8 @@
 #include "ui/protokollzeile.h"
 
-#include "model/declsch.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
 QString FarbWort(bool oben, const QString& sprache) {

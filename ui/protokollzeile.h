@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 // The line of a half-move (counted from 0) from its squares and status word, the moved piece,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "model/tiefe_brett.h"
 
@@ -13,6 +14,7 @@ bool ZugSetztMatt(const Stellung& stellung, const ZugEintrag& zug, bool oben, bo
     auto brett = std::make_unique<TTiefeBrett>();
     brett->Stellung = stellung;
     brett->WeissUnten = weissUnten;
+    brett->Rochade = TTools::castlingStateOfGame();
     brett->MaxTiefe = 2;
     const int figur = stellung[zug.Von];
     TTools::ZugSetzen(brett->Stellung, zug, DAME);

@@ -2,7 +2,7 @@
 // The draw rules of the computer's move: too little material, the repetition of moves (with the
 // second-best move to avoid it) and whether the computer would accept a draw offer.
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace Remisregeln {
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 namespace Setzen {
 

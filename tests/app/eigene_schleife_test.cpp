@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "model/spielstand.h"
 #include "programm_lauf.h"
 #include "ui/brettregeln.h"
 #include "ui/formbrett.h"

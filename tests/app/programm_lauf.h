@@ -15,8 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "model/declsch.h"
 #include "model/konfig.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 
 namespace programm_test {
 

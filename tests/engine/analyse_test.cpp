@@ -26,6 +26,7 @@ ZugEintrag zug(int von, int nach, int wert, uint16_t status = 0) {
 
 std::unique_ptr<TAnalyse> mitZuegen(std::initializer_list<ZugEintrag> zuege) {
     auto a = std::make_unique<TAnalyse>();
+    a->Spiel = snapshotOfGame();
     a->Stellung = gc_Grundstellung;
     int i = 0;
     for (const ZugEintrag& z : zuege) {
@@ -37,6 +38,7 @@ std::unique_ptr<TAnalyse> mitZuegen(std::initializer_list<ZugEintrag> zuege) {
 
 std::unique_ptr<TAnalyse> mitWerten(std::initializer_list<int> werte) {
     auto a = std::make_unique<TAnalyse>();
+    a->Spiel = snapshotOfGame();
     int i = 0;
     for (int w : werte) {
         a->Zuege[i] = zug(31 + i % 8, 41 + i % 8, w);
@@ -79,36 +81,39 @@ TEST(AnalyseInitialisiere, MaterialCountsFromZeroAtLevelsOneToFive) {
     const Position p = fromFen("4k3/8/8/2n5/8/3r4/PP6/3QK3 b - - 0 1");
     for (int stufe : {1, 3, 5}) {
         TAnalyse a;
+        a.Spiel = snapshotOfGame();
         a.Stellung = p.stellung;
         a.Initialisiere(true, stufe);
-        EXPECT_EQ(gv_MaterialUnten, 5400 + 1200);
-        EXPECT_EQ(gv_MaterialOben, 3000 + 1800);
+        EXPECT_EQ(a.MaterialUnten, 5400 + 1200);
+        EXPECT_EQ(a.MaterialOben, 3000 + 1800);
         EXPECT_EQ(a.Materialbilanz, 4800 - 6600);
         EXPECT_EQ(a.Spielinfo.MaterialEigen, 4800);
         EXPECT_EQ(a.Spielinfo.MaterialGegner, 6600);
         EXPECT_TRUE(a.Spielinfo.Endphase);  // 4800 without pawns is 9000 or less
     }
     TAnalyse a;
+    a.Spiel = snapshotOfGame();
     a.Stellung = p.stellung;
     a.Initialisiere(true, -1);
-    EXPECT_EQ(gv_MaterialUnten, 10800);
-    EXPECT_EQ(gv_MaterialOben, 10800);
+    EXPECT_EQ(a.MaterialUnten, 10800);
+    EXPECT_EQ(a.MaterialOben, 10800);
     EXPECT_EQ(a.Materialbilanz, 0);
 }
 
 TEST(AnalyseInitialisiere, StartPositionIsNoEndPhaseAndStartPhasesFollowTheHistory) {
     SpielGuard guard;
     TAnalyse a;
+    a.Spiel = snapshotOfGame();
     a.Stellung = gc_Grundstellung;
-    gv_Figuren_versetzt = false;
-    gv_zaehler_history = static_cast<uint16_t>(a.Settings.StartEnde + 1);
+    a.Spiel.FigurenVersetzt = false;
+    a.Spiel.ZaehlerHistory = a.Settings.StartEnde + 1;
     a.Initialisiere(false, 3);
     EXPECT_FALSE(a.Spielinfo.Endphase);
     EXPECT_FALSE(a.Spielinfo.Startphase1);
     EXPECT_TRUE(a.Spielinfo.Startphase2);
     EXPECT_EQ(a.KoenigUnten, 95);
     EXPECT_EQ(a.KoenigOben, 25);
-    gv_Figuren_versetzt = true;
+    a.Spiel.FigurenVersetzt = true;
     a.Initialisiere(false, 3);
     EXPECT_FALSE(a.Spielinfo.Startphase2);
 }
@@ -157,6 +162,7 @@ TEST(AnalyseSortiereZuege, NoLegalMoveTellsMateFromStalemate) {
         SCOPED_TRACE(f.fen);
         const Position p = fromFen(f.fen);
         auto a = std::make_unique<TAnalyse>();
+        a->Spiel = snapshotOfGame();
         a->Stellung = p.stellung;
         a->Zuege[0] = zug(28, 27, -18100, ST_MATT);
         a->PIdxZuege1 = 1;
@@ -180,6 +186,7 @@ TEST(AnalyseAnaMain1, WithoutALegalMoveNoPoolRunHappens) {
         SCOPED_TRACE(f.fen);
         const Position p = fromFen(f.fen);
         auto a = std::make_unique<TAnalyse>();
+        a->Spiel = snapshotOfGame();
         a->Stellung = p.stellung;
         bool patt = false;
         bool keinZug = false;
@@ -211,6 +218,7 @@ TEST(AnalyseMarkiereMehrdeutige, BothMovesOfAPairGetTheMark) {
         SCOPED_TRACE(f.fen);
         const Position p = fromFen(f.fen);
         auto a = std::make_unique<TAnalyse>();
+        a->Spiel = snapshotOfGame();
         a->Stellung = p.stellung;
         bool patt = false;
         bool keinZug = false;
@@ -281,6 +289,7 @@ namespace {
 // An analysis after its first pool run at level stufe with n considered moves.
 std::unique_ptr<TAnalyse> nachErstemLauf(int stufe, int n, int zeitTiefe5) {
     auto a = std::make_unique<TAnalyse>();
+    a->Spiel = snapshotOfGame();
     a->Stellung = gc_Grundstellung;
     a->Schwierigkeit = stufe;
     a->PruefeSinnvoll = true;
@@ -370,7 +379,7 @@ TEST(AnalyseAnaMain2, ExcludedMovesTextEndsWithTheCountOfTheRest) {
     ASSERT_TRUE(a->Spielinfo.TiefeSuchen);
     EXPECT_EQ(a->Spielinfo.ZuegeBeruecksichtigt, 3);
     EXPECT_EQ(a->PIdxZuege1, 3);
-    const QString& text = a->Spielinfo.AusgeschlosseneZuege;
+    const QString text = QString::fromStdString(a->Spielinfo.AusgeschlosseneZuege);
     EXPECT_TRUE(text.startsWith(" D2D3(-1003) E2E3(-1004)")) << text.toStdString();
     EXPECT_LE(text.size(), 255);
     // Entries of 12 characters: the text passes 235 after 20 of them (positions 3 to 22).
@@ -384,6 +393,7 @@ TEST(AnalyseAnaMain2, PromotionAttemptInTheEndPhase) {
     for (int abstand : {499, 500}) {
         SCOPED_TRACE(abstand);
         auto a = std::make_unique<TAnalyse>();
+        a->Spiel = snapshotOfGame();
         a->Stellung = p.stellung;
         a->Schwierigkeit = 2;
         a->Spielinfo.Endphase = true;
@@ -407,6 +417,7 @@ TEST(AnalyseBerechneAusgangslage, RatingAndItsAverage) {
     gv_history[6].Ausgangslage = -10;
     gv_history[4].Ausgangslage = 0;  // ends the average
     gv_history[2].Ausgangslage = 40;
+    a->Spiel = snapshotOfGame();
     // m = min(8, 8 div 2 + 1) = 5; 3 of them above -300: Round(100 / 5 x 3) - 50 = 10.
     EXPECT_EQ(a->BerechneAusgangslage(8), 10);
     EXPECT_EQ(a->Spielinfo.AusgangslageSchnitt, 7);  // Round((10 + 20 - 10) / 3)
@@ -415,6 +426,7 @@ TEST(AnalyseBerechneAusgangslage, RatingAndItsAverage) {
     a->Spielinfo.ZuegeTiefe1 = 30;
     a->Spielinfo.ZuegeAusgeschlossen = 22;  // 73 %
     gv_history.clear();
+    a->Spiel = snapshotOfGame();
     EXPECT_EQ(a->BerechneAusgangslage(2), 30);  // m = 2, both good: 50, minus 20
     a->Spielinfo.ZuegeAusgeschlossen = 28;      // 93 %
     EXPECT_EQ(a->BerechneAusgangslage(2), 10);

@@ -98,7 +98,7 @@ inline ZugEintrag moveOf(const Position& p, bool seite, int von, int nach) {
 inline BewertungEintrag evaluate(const Position& p, bool seite, const ZugEintrag& zug, gt_Spielinfo& info,
                                  EvaluationSettings settings = {0, 0, "x"}, uint64_t seed = 1) {
     RandomSource zufall(seed);
-    EvaluationContext kontext(settings, zufall);
+    EvaluationContext kontext(settings, zufall, {snapshotOfGame(), gv_MaterialUnten, gv_MaterialOben});
     Stellung nachher = p.stellung;
     BewertungEintrag e;
     if (zug.Von == 0) {

@@ -71,6 +71,7 @@ struct Tabelle {
         a.bfreund = p.obenAmZug;
         a.Settings.Zufall = random;
         a.Settings.StartEnde = 6;
+        a.Spiel = snapshotOfGame();
         a.Seite = &seite;
         a.Zufallsquelle = &zufall;
         bool patt = false;

@@ -217,6 +217,7 @@ protected:
         gv_mensch_hat_weiss = weissUnten;
         const engine_test::Position p = engine_test::fromFen(fen, weissUnten);
         auto a = std::make_unique<TAnalyse>();
+        a->Spiel = snapshotOfGame();
         festlegen(a->Html);
         a->Stellung = p.stellung;
         a->WeissUnten = weissUnten;
@@ -264,8 +265,8 @@ TEST_F(BuchZug, TheBookMoveStandsFirstWithTheBookFlagAndTheHintPageNamesIt) {
     EXPECT_EQ(a->Zuege[vorher].Von, erster.Von);
     EXPECT_EQ(a->Zuege[vorher].Nach, erster.Nach);
     EXPECT_EQ(a->Zuege[vorher].Status & ST_BUCH, 0);
-    EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 1), "B00");
-    EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 2), "C60");
+    EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 1), "B00");
+    EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 2), "C60");
     const QString seite = html_test::alsText(html_test::lesen(pfad(true)));
     EXPECT_TRUE(
         seite.contains(QString::fromUtf8("Zug: 1 schwarz<br><b>Eröffnung aus Datenbank</b><br>E7 E5 "
@@ -296,8 +297,8 @@ TEST_F(BuchZug, WhenTheBookIsAsked) {
         EXPECT_EQ(a->Eroeffnungsbuch(true), f.erwartet);
         EXPECT_EQ(a->Zuege[0].Von == square("b8") && a->Zuege[0].Nach == square("c6"), f.erwartet);
         // Without a lookup the slots stay as they were.
-        EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 1), f.erwartet ? "C40" : "X");
-        EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 2), f.erwartet ? "C60" : "");
+        EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 1), f.erwartet ? "C40" : "X");
+        EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 2), f.erwartet ? "C60" : "");
     }
     // Nothing on the board yet.
     auto a = nach({}, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
@@ -310,7 +311,7 @@ TEST_F(BuchZug, NoBookMoveAtTheEndOfALineOrWhenItIsNotLegal) {
                   "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
     const ZugEintrag erster = a->Zuege[0];
     EXPECT_FALSE(a->Eroeffnungsbuch(true));
-    EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 1), "C60");
+    EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 1), "C60");
     EXPECT_EQ(a->Zuege[0].Von, erster.Von);
     EXPECT_FALSE(QFile::exists(pfad(true)));
 
@@ -334,7 +335,7 @@ TEST_F(BuchZug, AfterAColourSwapTheMirroredBookStillAnswers) {
     EXPECT_TRUE(a->bfreund);  // white, the computer, is at the top
     EXPECT_EQ(a->Zuege[0].Von, square("g1", false));
     EXPECT_EQ(a->Zuege[0].Nach, square("f3", false));
-    EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 1), "C20");
+    EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 1), "C20");
     const QString seite = html_test::alsText(html_test::lesen(pfad(true)));
     EXPECT_TRUE(seite.contains("Zug: 2 weiss<br><b>Er")) << seite.toStdString();
     EXPECT_TRUE(seite.contains("<br>G1 F3 ECO-Code: C20\r\n"));
@@ -375,7 +376,7 @@ TEST_F(BuchZug, TheEmbeddedBookAnswers1e4WithItsLongestContinuation) {
     EXPECT_EQ(a->Zuege[0].Von, erwartet.first);
     EXPECT_EQ(a->Zuege[0].Nach, erwartet.second);
     EXPECT_NE(a->Zuege[0].Status & ST_BUCH, 0);
-    EXPECT_EQ(EcoText(gv_Eroeffnungsbuch, 2).toStdString(), ecoErwartet);
+    EXPECT_EQ(EcoText(a->Spiel.Eroeffnungsbuch, 2).toStdString(), ecoErwartet);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 
 #include "engine/hashtabelle.h"
 #include "engine/tiefe.h"
-#include "model/declsch.h"
 #include "model/fen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace engine_test {
@@ -83,6 +84,7 @@ inline std::unique_ptr<TTiefe> engineFor(const Position& p) {
     t->Stellung = p.stellung;
     t->WeissUnten = p.weissUnten;
     TTools::KoenigeSuchen(t->Stellung, t->KoenigUnten, t->KoenigOben);
+    t->Rochade = TTools::castlingStateOfGame();
     return t;
 }
 
@@ -112,6 +114,9 @@ inline Result workerSearch(TTiefe& t, const Position& p, const WorkerSettings& w
     t.HashAktiv = w.hash;
     t.Tabelle = w.tabelle;
     t.Materialbilanz = w.materialbilanz;
+    t.Rochade = TTools::castlingStateOfGame();
+    t.MaterialUnten = gv_MaterialUnten;
+    t.MaterialOben = gv_MaterialOben;
     t.AmZug = p.obenAmZug;
     t.EPFeld = p.ep;
     t.SuchZug = w.suchZug;

@@ -68,6 +68,7 @@ TEST_P(GoldenSeite, PageOfTheAnalysis) {
     const engine_test::Position p = engine_test::fromFen(f.fen, f.weissUnten);
     RandomSource zufall(20240305);
     auto a = std::make_unique<TAnalyse>();
+    a->Spiel = snapshotOfGame();
     a->Settings.MultiThread = 1;
     a->Settings.Hash = false;
     a->Settings.HashSize = 30;

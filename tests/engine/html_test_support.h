@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "engine/htmlshow.h"
-#include "model/declsch.h"
 #include "model/meldungsbox.h"
 #include "model/sanduhr.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 
 namespace html_test {
 
@@ -79,10 +80,19 @@ protected:
         gv_Grenze1_Hochschalten = altGrenze;
     }
 
-    // A writer with the fixed maker and time; the setting from gv_cfg.
+    // A writer with the fixed maker and time; the setting from gv_cfg. A writer of its own
+    // describes the game as the globals hold it now.
     static void festlegen(HtmlShow& html) {
         html.Programmpfad = Programm;
         html.Jetzt = [] { return Zeit; };
+        if (html.Spiel == nullptr || html.Spiel == &seitenSpiel()) {
+            seitenSpiel() = snapshotOfGame();
+            html.Spiel = &seitenSpiel();
+        }
+    }
+    static GameSnapshot& seitenSpiel() {
+        static GameSnapshot spiel;
+        return spiel;
     }
 
     QString pfad(bool seite) const { return HtmlShow::Dateiname(seite); }

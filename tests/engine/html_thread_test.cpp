@@ -64,6 +64,7 @@ protected:
     void analysieren(Empfaenger& e, const char* fen) {
         const engine_test::Position p = engine_test::fromFen(fen);
         AnalyseAuftrag a;
+        a.Spiel = snapshotOfGame();
         a.Nummer = 3;
         a.Stellung = p.stellung;
         a.Stufe = 2;

@@ -51,7 +51,8 @@ void vergleiche(const QJsonObject& o, bool weissUnten) {
     const std::string fen = o["fen"].toString().toStdString();
     SCOPED_TRACE(fen + (weissUnten ? " (white at the bottom)" : " (turned)"));
     const Position p = fromFen(fen, weissUnten);
-    const LegalMoveList liste = LegalMoves(p.stellung, weissUnten, p.obenAmZug, p.ep);
+    const LegalMoveList liste =
+        LegalMoves(p.stellung, weissUnten, p.obenAmZug, p.ep, TTools::castlingStateOfGame());
 
     std::map<std::pair<int, int>, OrakelZug> orakel;
     for (const QJsonValue& v : o["zuege"].toArray()) {
@@ -126,13 +127,17 @@ TEST(LegalMovesOracle, MovesFlagsAndMarksMatchChessJs) {
     }
 }
 
-TEST(LegalMovesOracle, LevelMinusOneSetsBothMaterialGlobalsTo10800) {
+TEST(LegalMovesOracle, LevelMinusOneCountsBothMaterialsAs10800AndLeavesTheGameAlone) {
     CastlingGuard guard;
     const Position p = fromFen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
     gv_MaterialUnten = 0;
     gv_MaterialOben = 0;
-    const LegalMoveList liste = LegalMoves(p.stellung, true, p.obenAmZug, p.ep);
+    const LegalMoveList liste =
+        LegalMoves(p.stellung, true, p.obenAmZug, p.ep, TTools::castlingStateOfGame());
     EXPECT_GT(liste.Anzahl, 0);
-    EXPECT_EQ(gv_MaterialUnten, 10800);
-    EXPECT_EQ(gv_MaterialOben, 10800);
+    EXPECT_EQ(liste.MaterialUnten, 10800);
+    EXPECT_EQ(liste.MaterialOben, 10800);
+    // The caller stores the material: the engine writes no global of the game.
+    EXPECT_EQ(gv_MaterialUnten, 0);
+    EXPECT_EQ(gv_MaterialOben, 0);
 }

@@ -7,8 +7,9 @@
 
 #include "engine_test_support.h"
 #include "model/bewertungsgewichte.h"
-#include "model/declsch.h"
 #include "model/meldung.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "support/meldung_recorder.h"
 
 namespace {
@@ -105,7 +106,8 @@ TEST_F(LernenTest, TheResultLineCountsMovesRatingAndMaterial) {
         gv_history[i].Ausgangslage = static_cast<int16_t>(i % 2 == 0 ? 0 : 12);
     }
     gv_Stellung[88] = LEER;  // the bottom side is a pawn down (600)
-    EXPECT_EQ(TTools::LernErgebnisZeile("1-0"), "1;84;62;206;80_40_14_6_202_8_40_70_50_80_150_150_50_3");
+    EXPECT_EQ(TTools::LernErgebnisZeile("1-0", snapshotOfGame()),
+              "1;84;62;206;80_40_14_6_202_8_40_70_50_80_150_150_50_3");
     const std::pair<QString, int> codes[] = {{"", 0},    {"1-0", 1},  {"1/2-1/2", 2},
                                              {"0-1", 3}, {"F01", 10}, {"*", 9}};
     for (const auto& [text, code] : codes) {
@@ -116,16 +118,16 @@ TEST_F(LernenTest, TheResultLineCountsMovesRatingAndMaterial) {
     // No rated move: 50.
     gv_zaehler_history = 3;
     gv_Stellung = gc_Grundstellung;
-    EXPECT_TRUE(TTools::LernErgebnisZeile("").startsWith("0;3;50;200;"));
+    EXPECT_TRUE(TTools::LernErgebnisZeile("", snapshotOfGame()).startsWith("0;3;50;200;"));
 }
 
 TEST_F(LernenTest, ResultsAreAppendedLineByLineAndDebugOnlyTraces) {
-    EXPECT_TRUE(TTools::LernErgebnis("DEBUG"));
+    EXPECT_TRUE(TTools::LernErgebnis("DEBUG", snapshotOfGame()));
     EXPECT_FALSE(QFile::exists(datei()));
     EXPECT_EQ(TraceLog::instanz().kopie().first().section(' ', 1).toStdString(),
               "9;0;50;200;80_40_14_6_202_8_40_70_50_80_150_150_50_3");
-    EXPECT_TRUE(TTools::LernErgebnis("1/2-1/2"));
-    EXPECT_TRUE(TTools::LernErgebnis("F01"));
+    EXPECT_TRUE(TTools::LernErgebnis("1/2-1/2", snapshotOfGame()));
+    EXPECT_TRUE(TTools::LernErgebnis("F01", snapshotOfGame()));
     QFile f(datei());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("2;0;50;200;80_40_14_6_202_8_40_70_50_80_150_150_50_3\r\n"
@@ -135,7 +137,7 @@ TEST_F(LernenTest, ResultsAreAppendedLineByLineAndDebugOnlyTraces) {
 TEST_F(LernenTest, AFileThatCannotBeWrittenIsReported) {
     MeldungRecorder faenger;
     ASSERT_TRUE(QDir(ordner.path()).mkdir("Lernergebnisse.csv"));  // a folder in its place
-    EXPECT_FALSE(TTools::LernErgebnis("1-0"));
+    EXPECT_FALSE(TTools::LernErgebnis("1-0", snapshotOfGame()));
     ASSERT_FALSE(faenger.texts.isEmpty());
     EXPECT_TRUE(faenger.texts.last().startsWith("500 ")) << faenger.texts.last().toStdString();
 }

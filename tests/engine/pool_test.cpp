@@ -25,6 +25,7 @@ const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -
 // An analysis after its legality pass, ready for a pool run.
 std::unique_ptr<TAnalyse> bereit(const Position& p, int stufe, int threads, bool hash) {
     auto a = std::make_unique<TAnalyse>();
+    a->Spiel = snapshotOfGame();
     a->Stellung = p.stellung;
     a->WeissUnten = p.weissUnten;
     a->Settings.MultiThread = threads;

@@ -50,6 +50,7 @@ public:
 
 AnalyseAuftrag auftragFuer(const Position& p, int stufe, bool optimieren = false) {
     AnalyseAuftrag a;
+    a.Spiel = snapshotOfGame();
     a.Nummer = 7;
     a.Stellung = p.stellung;
     a.EPFeld = p.ep;

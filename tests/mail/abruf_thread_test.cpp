@@ -10,6 +10,7 @@
 #include "mail/thrempfangemail.h"
 #include "mailserver_fixture.h"
 #include "model/passwort.h"
+#include "model/programmwerte.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "mail/fernpost.h"
 #include "mail/mailformat.h"
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
 namespace mailtest {

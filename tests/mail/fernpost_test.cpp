@@ -4,6 +4,7 @@
 #include "mail/mailformat.h"
 #include "mail/mailnachricht.h"
 #include "mailserver_fixture.h"
+#include "model/spielstand.h"
 #include "records/pgn_test_support.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "mail/thrempfangemail.h"
 #include "mailserver_fixture.h"
 #include "model/passwort.h"
+#include "model/programmwerte.h"
 #include "records/pgn_test_support.h"
 
 namespace {

@@ -10,7 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
+#include "model/spielzuege.h"
 #include "model/tiefe_brett.h"
 
 namespace board_test {
@@ -145,6 +147,7 @@ inline Generated generate(TTiefeBrett& t, bool seite, bool imSchach, int ep = 0,
                           int ply = 1) {
     t.AnzahlZuege = 0;
     t.Zuege[-1].Status = imSchach ? ST_SCHACH : 0;
+    t.Rochade = TTools::castlingStateOfGame();
     Generated g;
     t.GeneriereZuege(seite, ply, -1, ep, alle, g.koenigSchlagbar, g.keinAusweg);
     for (int i = 0; i < t.AnzahlZuege; ++i) {

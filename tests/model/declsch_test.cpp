@@ -1,5 +1,5 @@
-#include "model/declsch.h"
 #include "model/meldung.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,8 @@
 
 #include "board_test_support.h"
 #include "book_test_support.h"
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/tiefe_brett.h"
 
 namespace {

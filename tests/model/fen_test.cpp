@@ -1,4 +1,5 @@
 #include "model/fen.h"
+#include "model/spielstand.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>

@@ -8,8 +8,9 @@
 #include <QTemporaryDir>
 
 #include "model/datenordner.h"
-#include "model/declsch.h"
 #include "model/konfig.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 
 class KonfigTest : public ::testing::Test {
 protected:

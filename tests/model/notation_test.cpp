@@ -1,6 +1,7 @@
 #include "model/notation.h"
 #include "model/fehlermeldungen.h"
 #include "model/meldung.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 
 #include <gtest/gtest.h>

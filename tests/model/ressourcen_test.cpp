@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "resource_test_support.h"
 #include "support/meldung_recorder.h"
 

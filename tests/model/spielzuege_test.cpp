@@ -1,4 +1,5 @@
 #include "model/spielzuege.h"
+#include "model/spielstand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // Loading the text table and looking texts up.
 
 #include "model/texte.h"
-#include "model/declsch.h"
 #include "model/meldungsbox.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -19,6 +19,7 @@
 #include "engine/legale_zuege.h"
 #include "model/fen.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/spielzuege.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_nachspielen.h"
@@ -82,7 +83,8 @@ inline bool spiele(const QString& fen, bool weissUnten, const QStringList& zuege
             von = 119 - von;
             nach = 119 - nach;
         }
-        const LegalMoveList liste = LegalMoves(gv_Stellung, weissUnten, oben, ep);
+        const LegalMoveList liste =
+            LegalMoves(gv_Stellung, weissUnten, oben, ep, TTools::castlingStateOfGame());
         int index = -1;
         for (int i = 0; i < liste.Anzahl; ++i) {
             if (liste.Zuege[i].Von == von && liste.Zuege[i].Nach == nach)

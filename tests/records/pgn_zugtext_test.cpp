@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_zugtext.h"
 

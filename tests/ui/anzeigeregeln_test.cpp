@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "model/declsch.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/anzeigeregeln.h"
 

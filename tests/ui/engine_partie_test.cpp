@@ -58,6 +58,7 @@ protected:
     // The move that the program's own analysis at that level chooses for the person.
     int analysiert(int stufe) const {
         auto analyse = std::make_unique<TAnalyse>();
+        analyse->Spiel = snapshotOfGame();
         analyse->Stellung = gv_Stellung;
         analyse->WeissUnten = gv_mensch_hat_weiss;
         analyse->Schwierigkeit = stufe;

@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "model/declsch.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 #include "support/meldung_recorder.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "model/texte.h"
 #include "zuege_helfer.h"
 

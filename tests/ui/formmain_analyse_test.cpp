@@ -358,6 +358,44 @@ TEST_F(AnalyseTest, EveryLegalMoveIsOfferedBeyondEightyFour) {
     EXPECT_EQ(static_cast<int>(FormBrett->ErlaubteZuege.size()), gv_IdxZuege + 1);
 }
 
+// The request holds the game as it was when it was made: the GUI may change its globals before
+// the thread runs, and the analysis still works on the copy. Its counted material comes back
+// and the GUI thread stores it where the draw rules read it.
+TEST_F(AnalyseTest, TheAnalysisWorksOnTheGameAsItWasWhenAskedAndItsMaterialIsStored) {
+    starte();
+    analyseAbwarten();
+    stellung("r3k2r/pp6/8/8/8/8/6PP/R3K2R w KQkq - 0 1");
+    fenster->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
+                                QObject* objekt) -> TThrAnalyse* {
+        auto* thread = new TThrAnalyse(auftrag, empfaenger, objekt);
+        // After the request, before the thread starts.
+        gv_rochade_negG_offen = gv_rochade_negK_offen = false;
+        gv_rochade_posG_offen = gv_rochade_posK_offen = false;
+        gv_MaterialUnten = gv_MaterialOben = 1;
+        return thread;
+    };
+    const auto hatZug = [](int von, int nach) {
+        for (int i = 0; i < gv_IdxZuege; ++i) {
+            if (gv_Zuege[i].Von == von && gv_Zuege[i].Nach == nach) {
+                return true;
+            }
+        }
+        return false;
+    };
+    menschRechnet();
+    EXPECT_TRUE(hatZug(95, 97));  // both castlings of the copied rights
+    EXPECT_TRUE(hatZug(95, 93));
+    EXPECT_EQ(gv_MaterialUnten, 10800);  // as every level -1 analysis counts
+    EXPECT_EQ(gv_MaterialOben, 10800);
+
+    // The computer's calculation counts the pieces without the kings.
+    stellung("r3k2r/pp6/8/8/8/8/6PP/R3K2R b KQkq - 0 1");
+    computerRechnet();
+    EXPECT_TRUE(hatZug(25, 27));
+    EXPECT_EQ(gv_MaterialUnten, 2 * TURM + 2 * BAUER);
+    EXPECT_EQ(gv_MaterialOben, 2 * TURM + 2 * BAUER);
+}
+
 TEST_F(AnalyseTest, OutdatedOrStoppedHandOffsNeverWriteTheGame) {
     starte();
     menschRechnet();

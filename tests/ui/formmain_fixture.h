@@ -20,10 +20,11 @@
 
 #include "dialog_antwort.h"
 #include "engine/thr_analyse.h"
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/formbrett.h"
 #include "ui/formmain.h"

@@ -14,9 +14,10 @@
 #include <QValidator>
 
 #include "model/datenordner.h"
-#include "model/declsch.h"
 #include "model/konfig.h"
 #include "model/meldungsbox.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 #include "ui/formmain.h"
 #include "ui/frmlg.h"
 

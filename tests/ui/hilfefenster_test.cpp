@@ -13,8 +13,9 @@
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
-#include "model/declsch.h"
+#include "model/programmwerte.h"
 #include "model/ressourcen.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/formhilfe.h"
 #include "ui/forminfo.h"

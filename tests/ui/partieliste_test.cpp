@@ -10,10 +10,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "model/declsch.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/konfig.h"
 #include "model/ressourcen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "records/pgn_lesen.h"
 #include "ui/form_pgn_auswahl.h"

@@ -4,7 +4,8 @@
 
 #include <tuple>
 
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/protokollzeile.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/notation.h"
+#include "model/spielstand.h"
 #include "zuege_helfer.h"
 
 namespace {

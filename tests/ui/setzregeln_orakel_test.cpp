@@ -14,6 +14,8 @@
 #include "engine/legale_zuege.h"
 #include "model/fen.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
+#include "model/spielzuege.h"
 #include "ui/setzregeln.h"
 
 namespace {
@@ -65,7 +67,8 @@ struct RochadenWahren {
 };
 
 QStringList unsereZuege(const Setzen::Import& imp, bool weissUnten) {
-    const LegalMoveList liste = LegalMoves(imp.Brett, weissUnten, !imp.UntenAmZug, imp.EPFeld);
+    const LegalMoveList liste =
+        LegalMoves(imp.Brett, weissUnten, !imp.UntenAmZug, imp.EPFeld, TTools::castlingStateOfGame());
     QStringList zuege;
     for (int i = 0; i < liste.Anzahl; ++i) {
         const ZugEintrag& z = liste.Zuege[i];

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/fen.h"
+#include "model/konfig_typ.h"
 #include "zuege_helfer.h"
 
 namespace {

@@ -19,11 +19,12 @@
 
 #include "dialog_antwort.h"
 #include "model/datenordner.h"
-#include "model/declsch.h"
 #include "model/fen.h"
 #include "model/konfig.h"
 #include "model/meldungsbox.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/texte.h"
 #include "ui/brettregeln.h"
 #include "ui/form_setzefiguren.h"

@@ -23,10 +23,11 @@
 #include "engine/bewertungsseite.h"
 #include "engine/buchsuche.h"
 #include "engine/zufall.h"
-#include "model/declsch.h"
 #include "model/eroeffnungsbuch.h"
 #include "model/meldungsbox.h"
 #include "model/ressourcen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ int analyseCommand(const QStringList& argumente) {
     uhr.start();
     const std::clock_t cpuStart = std::clock();
     analyse->Run({});
+    storeAnalysisResult(analyse->MaterialUnten, analyse->MaterialOben, &analyse->Spiel.Eroeffnungsbuch);
     const qint64 ms = uhr.elapsed();
     const long long cpuMs = static_cast<long long>((std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
     if (analyse->Failed()) {

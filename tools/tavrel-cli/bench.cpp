@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "engine/tiefe.h"
-#include "model/declsch.h"
 #include "model/fen.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace {
@@ -33,8 +34,6 @@ int benchCommand(const QStringList& args) {
         std::fprintf(stderr, "bench: depth 2 to 11\n");
         return 2;
     }
-    gv_MaterialUnten = 10800;
-    gv_MaterialOben = 10800;
     int64_t knotenGesamt = 0;
     uint64_t signatur = 1469598103934665603ULL;
     QElapsedTimer uhr;
@@ -49,10 +48,10 @@ int benchCommand(const QStringList& args) {
             std::fprintf(stderr, "bench: bad FEN %s\n", fen);
             return 1;
         }
-        gv_rochade_negK_offen = untenK;
-        gv_rochade_negG_offen = untenG;
-        gv_rochade_posK_offen = obenK;
-        gv_rochade_posG_offen = obenG;
+        t->Rochade.negK = untenK;
+        t->Rochade.negG = untenG;
+        t->Rochade.posK = obenK;
+        t->Rochade.posG = obenG;
         t->WeissUnten = true;
         TTools::KoenigeSuchen(t->Stellung, t->KoenigUnten, t->KoenigOben);
         t->MaxTiefe = tiefe;

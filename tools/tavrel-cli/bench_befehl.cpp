@@ -15,7 +15,8 @@
 #include "cli_poollauf.h"
 #include "cli_position.h"
 #include "engine/analyse.h"
-#include "model/declsch.h"
+#include "model/programmwerte.h"
+#include "model/spieltypen.h"
 #include "wurzelhash.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "cli_position.h"
 #include "engine/buchsuche.h"
 #include "engine/legale_zuege.h"
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 #include "model/spielzuege.h"
 
 namespace cli {
@@ -16,7 +17,9 @@ bool neuePartie(const QString& fen, Partie& partie, QString& fehler) {
     if (!lesePosition(fen, p, fehler)) {
         return false;
     }
+    // The main window's new game, then the position and rights of the FEN on an empty history.
     gv_mensch_hat_weiss = true;
+    setUpNewGame(false);
     gv_Stellung = p.brett->Stellung;
     TTools::CastlingState rechte = p.wurzel.rechte;
     rechte.posErledigt = false;
@@ -24,14 +27,9 @@ bool neuePartie(const QString& fen, Partie& partie, QString& fehler) {
     TTools::setCastlingStateOfGame(rechte);
     gv_history.clear();
     gv_max_history = -1;
-    gv_zaehler_history = 0;
-    gv_WandlungsFigur = DAME;
     const bool anfang = gv_Stellung == gc_Grundstellung && p.untenAmZug && rechte.negK && rechte.negG &&
                         rechte.posK && rechte.posG;
     gv_Figuren_versetzt = !anfang;
-    const int grenze = gv_cfg.GrenzeHochschal;
-    gv_Grenze1_Hochschalten = gv_cfg.Hash ? grenze : static_cast<int>(std::nearbyint(grenze * 0.8));
-    gv_Grenze2_Hochschalten = static_cast<int>(std::nearbyint(gv_Grenze1_Hochschalten * 0.17));
     partie.obenAmZug = !p.untenAmZug;
     partie.epFeld = p.wurzel.epFeld;
     return true;
@@ -54,7 +52,9 @@ bool spieleZug(Partie& partie, const QString& zug, QString& fehler) {
         fehler = QString("not a move in coordinate form: \"%1\"").arg(zug);
         return false;
     }
-    const LegalMoveList liste = LegalMoves(gv_Stellung, true, partie.obenAmZug, partie.epFeld);
+    const LegalMoveList liste =
+        LegalMoves(gv_Stellung, true, partie.obenAmZug, partie.epFeld, TTools::castlingStateOfGame());
+    storeAnalysisResult(liste.MaterialUnten, liste.MaterialOben);
     for (int i = 0; i < liste.Anzahl; ++i) {
         const ZugEintrag& z = liste.Zuege[i];
         if (z.Von != feld(0) || z.Nach != feld(2) || ((z.Status & ST_WANDLUNG) != 0) != (text.size() == 5)) {

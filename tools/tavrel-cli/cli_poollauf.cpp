@@ -1,7 +1,8 @@
 #include "cli_poollauf.h"
 
 #include "engine/analyse.h"
-#include "model/declsch.h"
+#include "model/spielstand.h"
+#include "model/spieltypen.h"
 
 namespace cli {
 
@@ -29,6 +30,7 @@ std::unique_ptr<TAnalyse> neueAnalyse(const Partie& partie, bool begrenzt) {
     analyse->PruefeSinnvoll = true;
     analyse->EPFeld = partie.epFeld;
     analyse->bfreund = partie.obenAmZug;
+    analyse->Spiel = snapshotOfGame();
     return analyse;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/fen.h"
 #include "model/notation.h"
+#include "model/spielstand.h"
 
 #include <QRegularExpression>
 #include <QStringList>

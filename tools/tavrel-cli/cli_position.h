@@ -40,7 +40,7 @@ template <class F>
 void jederLegaleZug(TTiefeBrett& t, const Knoten& k, F&& f) {
     // The generator reads the castling rights from the game's flags and whether the side is in
     // check from the status of the move that led here.
-    TTools::setCastlingStateOfGame(k.rechte);
+    t.Rochade = k.rechte;
     const int eigenerKoenig = k.obenAmZug ? t.KoenigOben : t.KoenigUnten;
     ZugEintrag& vorzug = t.Zuege[k.vorzug];
     const uint16_t vorzugStatus = vorzug.Status;

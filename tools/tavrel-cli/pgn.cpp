@@ -8,6 +8,7 @@
 #include "cli_pgn.h"
 #include "model/fen.h"
 #include "model/meldung.h"
+#include "model/spielstand.h"
 #include "records/pgn_lesen.h"
 #include "records/pgn_nachspielen.h"
 #include "records/pgn_schreiben.h"

@@ -1,4 +1,4 @@
-#include "model/declsch.h"
+#include "model/spieltypen.h"
 
 Stellung grundstellung() {
     Stellung s;

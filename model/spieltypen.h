@@ -1,13 +1,11 @@
 #pragma once
-// Shared types, constants and game state of the whole program.
-
-#include <QString>
+// The types and constants every library shares: piece codes, the board, move records, move
+// lists, the history, castling bits, directions and the start position. No state, no Qt.
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
-
-#include "model/konfig_typ.h"
 
 // Piece codes: positive for the side drawn at the top, negative for the bottom side.
 constexpr int32_t BAUER = 600;
@@ -95,6 +93,35 @@ constexpr int RO_ERLEDIGT = 2;
 constexpr int RO_LANG_OFFEN = 8;
 constexpr int RO_KURZ_OFFEN = 16;
 
+namespace TTools {
+// The castling rights of the game: long (G) and short (K) castling still open for the top (pos)
+// and the bottom (neg) side, and whether the side has castled.
+struct CastlingState {
+    bool posG = false;
+    bool posK = false;
+    bool negG = false;
+    bool negK = false;
+    bool posErledigt = false;
+    bool negErledigt = false;
+};
+}  // namespace TTools
+
+// The running game as an analysis reads it, copied in the GUI thread when the request is made
+// (snapshotOfGame in model/spielstand.h), so the analysis never reads the game's globals.
+struct GameSnapshot {
+    typ_history History;                   // gv_history
+    int ZaehlerHistory = 0;                // gv_zaehler_history: half-moves on the board
+    TTools::CastlingState Rochade;         // the six castling flags
+    bool FigurenVersetzt = false;          // gv_Figuren_versetzt
+    int Grenze1Hochschalten = 0;           // gv_Grenze1_Hochschalten
+    int Grenze2Hochschalten = 0;           // gv_Grenze2_Hochschalten
+    int Runde = 0;                         // gv_Runde
+    bool MenschHatWeiss = true;            // gv_mensch_hat_weiss
+    Stellung Brett{};                      // gv_Stellung
+    std::vector<uint8_t> Eroeffnungsbuch;  // gv_Eroeffnungsbuch; the lookup fills its ECO slots
+};
+
+// The analysis summary: made by the computer player, shown by the main window.
 struct gt_Spielinfo {
     bool BuchZug = false;
     bool Startphase1 = false;
@@ -120,7 +147,7 @@ struct gt_Spielinfo {
     int32_t ZuegeAusgeschlossen = 0;
     int32_t ZuegeGesamt = 0;
     int64_t Knoten = 0;
-    QString AusgeschlosseneZuege;  // at most 255 characters
+    std::string AusgeschlosseneZuege;  // at most 255 characters, ASCII
     bool TiefeSuchen = false;
     int32_t ThreadsIst = 0;
 };
@@ -136,33 +163,3 @@ inline const Stellung gc_Grundstellung = grundstellung();
 // The start position as a new game sets it up: with black at the bottom kings and queens swap
 // columns.
 Stellung startPosition(bool weissUnten);
-
-// Shared game state, owned by the GUI thread (analysis threads work on copies).
-inline Stellung gv_Stellung;
-inline Zugliste gv_Zuege;
-inline int gv_IdxZuege = 0;
-inline int gv_MaterialUnten = 0;
-inline int gv_MaterialOben = 0;
-inline typ_history gv_history;
-inline int gv_max_history = -1;
-inline uint16_t gv_zaehler_history = 0;
-inline std::vector<uint8_t> gv_Eroeffnungsbuch;
-inline QString gv_ECOText;
-inline int gv_Runde = 0;
-inline int gv_WandlungsFigur = DAME;
-inline int gv_Grenze1_Hochschalten = 0;
-inline int gv_Grenze2_Hochschalten = 0;
-inline bool gv_rochade_posG_offen = false;
-inline bool gv_rochade_posK_offen = false;
-inline bool gv_rochade_negG_offen = false;
-inline bool gv_rochade_negK_offen = false;
-inline bool gv_rochade_pos_erledigt = false;
-inline bool gv_rochade_neg_erledigt = false;
-inline bool gv_mensch_hat_weiss = true;
-inline bool gv_Figuren_versetzt = false;
-inline QString gv_Hinweis;
-inline QString gv_appl_path;
-inline int gv_lernen = 0;
-inline bool gv_fehler_HTML_werte = false;
-inline int gv_CPUCount = 1;
-inline gt_cfg_type gv_cfg;
