@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "programm_lauf.h"
+#include "support/frischer_start.h"
 
 // The X platform's D-Bus library keeps an allocation to the end; the leak checker would make
 // the test's exit code its own.
@@ -14,6 +15,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    test_support::frischerStartFuerJedenTest();
     programm_test::XServer& x = programm_test::XServer::instanz();
     if (x.bereit()) {
         qputenv("DISPLAY", x.anzeige().toLocal8Bit());

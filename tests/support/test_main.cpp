@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/meldung.h"
+#include "support/frischer_start.h"
 
 #ifdef TAVREL_GUI_TESTS
 #include <QApplication>
@@ -17,15 +17,6 @@ extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 
-namespace {
-
-// Every test starts from the state of a freshly started program, whatever ran before it.
-class FrischerStart : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { TraceLog::instanz().leeren(); }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("TAVREL_SOURCE_DIR")) {
         qputenv("TAVREL_SOURCE_DIR", TAVREL_SOURCE_DIR);
@@ -37,7 +28,7 @@ int main(int argc, char** argv) {
     }
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FrischerStart);
+    test_support::frischerStartFuerJedenTest();
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
