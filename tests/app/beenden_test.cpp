@@ -2,7 +2,7 @@
 // ends the program by itself: the exit code and the time to exit.
 
 #include "programm_lauf.h"
-#include "ui/brettregeln.h"
+#include "ui/board/brettregeln.h"
 
 using namespace programm_test;
 

@@ -10,10 +10,10 @@
 
 #include "model/spielstand.h"
 #include "programm_lauf.h"
-#include "ui/brettregeln.h"
-#include "ui/formbrett.h"
-#include "ui/formmain.h"
-#include "ui/programm.h"
+#include "ui/board/brettregeln.h"
+#include "ui/board/formbrett.h"
+#include "ui/common/programm.h"
+#include "ui/mainwindow/formmain.h"
 
 using namespace programm_test;
 

@@ -8,7 +8,7 @@
 #include "model/programmwerte.h"
 #include "model/spieltypen.h"
 #include "model/texte.h"
-#include "ui/anzeigeregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 
 namespace {
 class AnzeigeRegelnTest : public ::testing::Test {

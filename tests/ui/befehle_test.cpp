@@ -12,8 +12,8 @@
 
 #include "model/eroeffnungsbuch.h"
 #include "spiel_fixture.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/tastenregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
+#include "ui/mainwindow/tastenregeln.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The board window's rules without the window: clicks, labels, marks, pieces and parking.
 
-#include "ui/brettregeln.h"
+#include "ui/board/brettregeln.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "model/notation.h"
 #include "spiel_fixture.h"
-#include "ui/anzeigeregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 #include "zuege_helfer.h"
 
 namespace {

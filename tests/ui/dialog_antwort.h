@@ -1,6 +1,6 @@
 #pragma once
 // Answers for the dialogs of a test: the game records' dialogs through the answerer of
-// ui/dialogzeigen.h, other modal dialogs once they are shown, file dialogs from a list.
+// ui/records/dialogzeigen.h, other modal dialogs once they are shown, file dialogs from a list.
 
 #include <QApplication>
 #include <QDialog>
@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/dateidialog.h"
-#include "ui/dialogzeigen.h"
+#include "ui/common/dateidialog.h"
+#include "ui/records/dialogzeigen.h"
 
 namespace dialog_test {
 

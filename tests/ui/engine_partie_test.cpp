@@ -14,9 +14,9 @@
 #include "engine/analyse.h"
 #include "model/notation.h"
 #include "spiel_fixture.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/form_wandlung.h"
-#include "ui/remisregeln.h"
+#include "ui/board/form_wandlung.h"
+#include "ui/mainwindow/anzeigeregeln.h"
+#include "ui/mainwindow/remisregeln.h"
 #include "zuege_helfer.h"
 
 namespace {

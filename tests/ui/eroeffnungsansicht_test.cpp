@@ -12,9 +12,9 @@
 #include "dialog_antwort.h"
 #include "spiel_fixture.h"
 #include "uci_test_helfer.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/brettregeln.h"
-#include "ui/form_pgn_auswahl.h"
+#include "ui/board/brettregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
+#include "ui/records/form_pgn_auswahl.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "geometrie_pruefung.h"
 #include "model/notation.h"
 #include "sprachwahl.h"
-#include "ui/brettregeln.h"
-#include "ui/form_pgn_auswahl.h"
-#include "ui/form_setzefiguren.h"
-#include "ui/form_wandlung.h"
-#include "ui/forminfo.h"
-#include "ui/frmlg.h"
+#include "ui/board/brettregeln.h"
+#include "ui/board/form_wandlung.h"
+#include "ui/help/forminfo.h"
+#include "ui/language/frmlg.h"
+#include "ui/records/form_pgn_auswahl.h"
+#include "ui/setup/form_setzefiguren.h"
 #include "zuege_helfer.h"
 
 using namespace formmain_test;

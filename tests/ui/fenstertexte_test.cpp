@@ -19,9 +19,9 @@
 #include "model/notation.h"
 #include "model/ressourcen.h"
 #include "records/pgn_lesen.h"
-#include "ui/form_pgn_auswahl.h"
-#include "ui/form_pgn_speichern.h"
-#include "ui/form_setzefiguren.h"
+#include "ui/records/form_pgn_auswahl.h"
+#include "ui/records/form_pgn_speichern.h"
+#include "ui/setup/form_setzefiguren.h"
 
 using namespace formmain_test;
 

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 
 #include "fern_fixture.h"
-#include "ui/fernregeln.h"
+#include "ui/correspondence/fernregeln.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "mail/mailserver_fixture.h"
 #include "model/passwort.h"
 #include "tests/ui/spiel_fixture.h"
-#include "ui/formfern.h"
+#include "ui/correspondence/formfern.h"
 
 namespace fern_test {
 

@@ -7,7 +7,7 @@
 #include "mail/fernpost_probe.h"
 #include "mail/thrempfangemail.h"
 #include "records/pgn_test_support.h"
-#include "ui/fernregeln.h"
+#include "ui/correspondence/fernregeln.h"
 
 namespace {
 

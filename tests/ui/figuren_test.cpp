@@ -1,4 +1,4 @@
-#include "ui/figuren.h"
+#include "ui/board/figuren.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "setzen_fixture.h"
-#include "ui/formhilfe.h"
+#include "ui/help/formhilfe.h"
 
 namespace {
 

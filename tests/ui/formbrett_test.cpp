@@ -1,7 +1,7 @@
 // The board window on Qt's offscreen platform: its picture in both orientations, the marks, the
 // clicks that choose a move and the set-up mode.
 
-#include "ui/formbrett.h"
+#include "ui/board/formbrett.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

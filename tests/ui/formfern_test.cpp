@@ -14,8 +14,8 @@
 
 #include "fern_fixture.h"
 #include "model/passwort.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/fernregeln.h"
+#include "ui/correspondence/fernregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 
 namespace {
 

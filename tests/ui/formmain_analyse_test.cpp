@@ -9,7 +9,7 @@
 #include "formmain_fixture.h"
 #include "model/fen.h"
 #include "model/notation.h"
-#include "ui/anzeigeregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 
 using namespace formmain_test;
 

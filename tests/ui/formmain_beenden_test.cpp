@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "formmain_fixture.h"
-#include "ui/form_setzefiguren.h"
+#include "ui/setup/form_setzefiguren.h"
 
 using namespace formmain_test;
 

@@ -26,10 +26,10 @@
 #include "model/spielstand.h"
 #include "model/spieltypen.h"
 #include "model/texte.h"
-#include "ui/formbrett.h"
-#include "ui/formmain.h"
-#include "ui/frmlg.h"
-#include "ui/programm.h"
+#include "ui/board/formbrett.h"
+#include "ui/common/programm.h"
+#include "ui/language/frmlg.h"
+#include "ui/mainwindow/formmain.h"
 
 namespace formmain_test {
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "formmain_fixture.h"
-#include "ui/form_setzefiguren.h"
-#include "ui/formuci.h"
+#include "ui/engine/formuci.h"
+#include "ui/setup/form_setzefiguren.h"
 
 using namespace formmain_test;
 

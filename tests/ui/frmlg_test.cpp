@@ -18,8 +18,8 @@
 #include "model/meldungsbox.h"
 #include "model/programmwerte.h"
 #include "model/spieltypen.h"
-#include "ui/formmain.h"
-#include "ui/frmlg.h"
+#include "ui/language/frmlg.h"
+#include "ui/mainwindow/formmain.h"
 
 namespace {
 void warte(int ms) {

@@ -17,8 +17,8 @@
 #include "model/ressourcen.h"
 #include "model/spieltypen.h"
 #include "model/texte.h"
-#include "ui/formhilfe.h"
-#include "ui/forminfo.h"
+#include "ui/help/formhilfe.h"
+#include "ui/help/forminfo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "formmain_fixture.h"
 #include "model/bewertungsgewichte.h"
-#include "ui/formuci.h"
+#include "ui/engine/formuci.h"
 
 using namespace formmain_test;
 

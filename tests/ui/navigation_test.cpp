@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "spiel_fixture.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/navigationsregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
+#include "ui/mainwindow/navigationsregeln.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "dialog_antwort.h"
 #include "records/pgn_nachspielen.h"
 #include "spiel_fixture.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/form_pgn_auswahl.h"
-#include "ui/form_pgn_speichern.h"
-#include "ui/form_wandlung.h"
-#include "ui/partieregeln.h"
+#include "ui/board/form_wandlung.h"
+#include "ui/mainwindow/anzeigeregeln.h"
+#include "ui/records/form_pgn_auswahl.h"
+#include "ui/records/form_pgn_speichern.h"
+#include "ui/records/partieregeln.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "engine/thr_analyse.h"
 #include "model/spielzuege.h"
 #include "spiel_fixture.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/form_wandlung.h"
+#include "ui/board/form_wandlung.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 #include "zuege_helfer.h"
 
 namespace {

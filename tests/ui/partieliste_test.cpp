@@ -17,8 +17,8 @@
 #include "model/spieltypen.h"
 #include "model/texte.h"
 #include "records/pgn_lesen.h"
-#include "ui/form_pgn_auswahl.h"
-#include "ui/partielistenregeln.h"
+#include "ui/records/form_pgn_auswahl.h"
+#include "ui/records/partielistenregeln.h"
 
 namespace {
 

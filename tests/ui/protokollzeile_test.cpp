@@ -7,7 +7,7 @@
 #include "model/spielstand.h"
 #include "model/spieltypen.h"
 #include "model/texte.h"
-#include "ui/protokollzeile.h"
+#include "ui/mainwindow/protokollzeile.h"
 
 namespace {
 class ZugZeileTest : public ::testing::Test {

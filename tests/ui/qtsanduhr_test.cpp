@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "ui/qtsanduhr.h"
+#include "ui/common/qtsanduhr.h"
 
 namespace {
 

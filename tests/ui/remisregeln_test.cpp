@@ -1,7 +1,7 @@
 // The draw rules of the computer's move as tables: material, repetition with the second-best
 // move, and the draw offer.
 
-#include "ui/remisregeln.h"
+#include "ui/mainwindow/remisregeln.h"
 
 #include <gtest/gtest.h>
 

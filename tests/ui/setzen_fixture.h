@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "spiel_fixture.h"
-#include "ui/form_setzefiguren.h"
+#include "ui/setup/form_setzefiguren.h"
 
 inline void PrintTo(const QColor& farbe, std::ostream* os) {
     *os << farbe.name().toStdString();

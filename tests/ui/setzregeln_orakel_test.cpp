@@ -16,7 +16,7 @@
 #include "model/notation.h"
 #include "model/spielstand.h"
 #include "model/spielzuege.h"
-#include "ui/setzregeln.h"
+#include "ui/setup/setzregeln.h"
 
 namespace {
 

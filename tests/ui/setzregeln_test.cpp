@@ -1,7 +1,7 @@
 // The set-up dialog's rules without the window: limits, clicks, turning, castling boxes, keys,
 // the import of FEN texts and the check before a game starts.
 
-#include "ui/setzregeln.h"
+#include "ui/setup/setzregeln.h"
 
 #include <gtest/gtest.h>
 

@@ -26,11 +26,11 @@
 #include "model/spielstand.h"
 #include "model/spieltypen.h"
 #include "model/texte.h"
-#include "ui/brettregeln.h"
-#include "ui/form_setzefiguren.h"
-#include "ui/formbrett.h"
-#include "ui/formmain.h"
-#include "ui/frmlg.h"
+#include "ui/board/brettregeln.h"
+#include "ui/board/formbrett.h"
+#include "ui/language/frmlg.h"
+#include "ui/mainwindow/formmain.h"
+#include "ui/setup/form_setzefiguren.h"
 
 namespace spiel_test {
 

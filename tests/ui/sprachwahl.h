@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "ui/frmlg.h"
+#include "ui/language/frmlg.h"
 
 inline void WaehleSprache(TFrmLg& fenster, const QString& sprache) {
     if (sprache == "English") {

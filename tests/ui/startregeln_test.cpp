@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "ui/startregeln.h"
+#include "ui/mainwindow/startregeln.h"
 
 TEST(Befehlszeile, LerneOnlyAsTheWholeFirstArgument) {
     struct Fall {

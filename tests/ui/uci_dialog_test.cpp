@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "uci_test_helfer.h"
-#include "ui/anzeigeregeln.h"
-#include "ui/formuci.h"
+#include "ui/engine/formuci.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 
 using namespace uci_test;
 

@@ -6,7 +6,7 @@
 #include <QRandomGenerator>
 
 #include "uci_test_helfer.h"
-#include "ui/anzeigeregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 
 using namespace uci_test;
 

@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 
 #include "formmain_fixture.h"
-#include "ui/formhilfe.h"
-#include "ui/forminfo.h"
+#include "ui/help/formhilfe.h"
+#include "ui/help/forminfo.h"
 
 using namespace formmain_test;
 

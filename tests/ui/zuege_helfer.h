@@ -8,7 +8,7 @@
 
 #include "model/notation.h"
 #include "model/tiefe_brett.h"
-#include "ui/brettregeln.h"
+#include "ui/board/brettregeln.h"
 
 namespace zuege_test {
 

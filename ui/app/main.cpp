@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "ui/programm.h"
+#include "ui/common/programm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

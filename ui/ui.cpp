@@ -1,1 +1,0 @@
-// The ui library; its parts live in the files of this folder.
