@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "model/meldung.h"
 #include "model/spielstand.h"
 #include "programm_lauf.h"
 #include "ui/board/brettregeln.h"
@@ -39,7 +40,9 @@ protected:
         QTimer wache;
         wache.setSingleShot(true);
         QObject::connect(&wache, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the event loop did not return";
+            // The trace ring tells what the program was doing, newest line first.
+            ADD_FAILURE() << "the event loop did not return; trace:\n"
+                          << TraceLog::instanz().kopie().join('\n').toStdString();
             while (QWidget* box = QApplication::activeModalWidget()) {
                 box->close();
             }
