@@ -140,8 +140,17 @@ void TFrmLg::Timer1Timer() {
     if (gv_cfg.Sprache != "-" && m_hauptfenster && !m_hauptfenster->isVisible()) {
         hide();
         m_hauptfenster->FormShow();
+        hauptfensterAktivieren();
     }
     Timer1->stop();
+}
+
+// This window asked for the keyboard when it was shown; the window manager may grant that after
+// it is gone, and the keys would go to a hidden window.
+void TFrmLg::hauptfensterAktivieren() {
+    if (m_hauptfenster && m_hauptfenster->isVisible()) {
+        m_hauptfenster->activateWindow();
+    }
 }
 
 void TFrmLg::BitBtn_EnglishClick() {
@@ -167,6 +176,7 @@ void TFrmLg::SpracheWaehlen(const QString& sprache) {
         m_hauptfenster->FormShow();
     }
     hide();
+    hauptfensterAktivieren();
     // Written in any case, so the choice holds from the next start on.
     if (!TTools::KonfigSchreiben()) {
         TraceEintrag("TFrmLg KonfigSchreiben: " + gv_cfg.Fehlermeldung);

@@ -54,6 +54,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void hauptfensterAktivieren();
     void SpracheWaehlen(const QString& sprache);
 
     QPointer<TFormMain> m_hauptfenster;
