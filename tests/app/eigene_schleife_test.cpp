@@ -87,24 +87,31 @@ TEST_F(EigeneSchleife, QuitWhileTheComputerCalculatesAtLevelThreeEndsTheProgram)
         cfg.schwierigkeit = 3;
         cfg.Eroeffnung = false;
     });
-    enum { Warten, Gezogen, Beendet } stand = Warten;
+    // The computer may answer within a few milliseconds, and the input waits while its move is
+    // shown; the person moves on until Quit meets a calculation with the keys free.
+    bool beendet = false;
+    int zuege = 0;
     QElapsedTimer uhr;
     const int code = laufe(
         [&] {
-            if (stand == Warten && menschKannZiehen()) {
+            if (beendet) {
+                return;
+            }
+            if (menschKannZiehen() && zuege < 20) {
                 zieheErstenZug();
-                stand = Gezogen;
-            } else if (stand == Gezogen && FormMain->analyseLaeuft() && !FormMain->PMenschAmZug) {
+                ++zuege;
+            } else if (zuege > 0 && FormMain->analyseLaeuft() && !FormMain->PMenschAmZug &&
+                       !FormMain->AnimationLaeuft()) {
                 uhr.start();
                 beende();
-                stand = Beendet;
+                beendet = true;
             }
         },
-        30000);
-    EXPECT_EQ(stand, Beendet);
+        60000);
+    EXPECT_TRUE(beendet) << zuege << " moves";
     EXPECT_EQ(code, 0);
     EXPECT_LT(uhr.elapsed(), 10000);
-    std::cout << "exit after " << uhr.elapsed() << " ms\n";
+    std::cout << zuege << " moves, exit after " << uhr.elapsed() << " ms\n";
 }
 
 // A game against the own engine at level 1, the person playing the first of the board's legal
