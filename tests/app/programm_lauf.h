@@ -216,6 +216,29 @@ inline QList<qint64> kinder(qint64 pid) {
     return liste;
 }
 
+// Checks the condition every 100 ms until it holds, at most ms; whether it holds.
+inline bool warteBis(const std::function<bool()>& bedingung, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms) {
+        warte(100);
+    }
+    return bedingung();
+}
+
+// The processor time a process has used, in clock ticks; -1 when it is gone.
+inline qint64 prozessorZeit(qint64 pid) {
+    QFile datei(QString("/proc/%1/stat").arg(pid));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray stat = datei.readAll();
+    const int klammer = stat.lastIndexOf(')');
+    // After the name: state, then fields 4 to 13, then utime and stime.
+    const QList<QByteArray> felder = stat.mid(klammer + 2).split(' ');
+    return felder.size() > 12 ? felder[11].toLongLong() + felder[12].toLongLong() : -1;
+}
+
 // The threads of a process.
 inline int threadZahl(qint64 pid) {
     return static_cast<int>(
