@@ -40,11 +40,14 @@ protected:
         warte(1500);  // the person's legal moves are computed on the second tick
     }
 
-    // Opens the "File" menu by a click into the menu bar; keys go on from there.
+    // Opens the "File" menu by a click into the menu bar and waits for its popup; keys go on
+    // from there.
     void dateiMenue() {
         xdo({"windowactivate", "--sync", haupt});
+        const int vorher = sichtbareFenster(lauf.pid());
         xdo({"mousemove", "--window", haupt, "15", "10", "click", "1"});
-        warte(500);
+        ASSERT_TRUE(warteBis([&] { return sichtbareFenster(lauf.pid()) > vorher; }, 20000))
+            << "the menu did not open";
     }
 
     void beende(Weg weg) {

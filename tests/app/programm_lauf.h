@@ -202,6 +202,14 @@ inline QString fenster(qint64 pid, const QString& titel, int ms = 30000) {
     return {};
 }
 
+// The visible windows of that process, the popups of its menus included.
+inline int sichtbareFenster(qint64 pid) {
+    return static_cast<int>(
+        xdo({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", ""})
+            .split('\n', Qt::SkipEmptyParts)
+            .size());
+}
+
 // The processes whose parent is pid.
 inline QList<qint64> kinder(qint64 pid) {
     QList<qint64> liste;
