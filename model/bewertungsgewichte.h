@@ -1,6 +1,14 @@
 #pragma once
-// The 34 evaluation weights. Entries are numbered from 1 as in their documentation;
-// Bewertungsgewichte[0] is unused.
+// The 34 evaluation weights. Entry n (1..34) is weight n, the number by which the terms, the
+// search and the learning mode's weight list refer to it; Bewertungsgewichte[0] is unused.
+// Opening phase: 1 ZielRaumGegner, 2 GlinieFrei, 3 DameBeweg, 4 Schach, 5 ZugBauer (centre pawn).
+// Replies and attack: 6 GegKoeBeweg, 7 GegKoeRand, 8 MaxAngreifr, 9 Angriff, 13 Bewegl,
+// 19 and 20 EigKoeBedrae, 24 Gabel, 31 KleinGross.
+// Search: 10 king distance (Sturm1), 11 checking move, 21 pawn of a king's shield (also the
+// exchange evaluation), 26 to 29 threat levels above 300, 1200, 2400 and 3600.
+// Position: 12 Roch, 14 Zentrum, 15 and 16 ZugBauer (maluses; per row of advance), 17 KetteBauer,
+// 18 SicherEigKoe, 22 FesselFreund and FesselFeind, 23 Spiess, 25 TurmLoch, 30 Tausch,
+// 32 DeckgFreund, 33 DeckgFeind, 34 Frequent.
 
 #include <array>
 #include <cstdint>

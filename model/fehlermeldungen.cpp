@@ -2,7 +2,6 @@
 
 #include "model/meldung.h"
 #include "model/notation.h"
-#include "model/texte.h"
 
 namespace TTools {
 
@@ -11,8 +10,7 @@ void reportPgnWriteFailure(const QString& pfad, const QString& nachricht) {
 }
 
 void reportPgnMoveSyntax(const QString& pfad, int halbzug) {
-    Meldung(Fehlercode::PgnZugSyntax, PfadKurz(pfad, 20) + ' ' + TFrmLgTexte::Text(9602, "Syntaxf.Halbzug:") +
-                                          ' ' + QString::number(halbzug));
+    Meldung(Fehlercode::PgnZugSyntax, PfadKurz(pfad, 20) + " Syntaxf.Halbzug: " + QString::number(halbzug));
 }
 
 void reportPgnReadFailure(const QString& pfad, const QString& nachricht) {
@@ -32,8 +30,7 @@ void reportOpeningMoveNotFound() {
 }
 
 void reportBadFileType(const QString& pfad) {
-    Meldung(Fehlercode::Dateityp,
-            PfadKurz(pfad, 23) + ' ' + TFrmLgTexte::Text(9608, QString::fromUtf8("ungültiger Dateityp")));
+    Meldung(Fehlercode::Dateityp, PfadKurz(pfad, 23) + QString::fromUtf8(" ungültiger Dateityp"));
 }
 
 void reportPiecePictureFailure() {

@@ -1,6 +1,5 @@
 #pragma once
-// The failure reports with their fixed codes and German texts; the PGN reader's and the file
-// type's words follow the chosen language.
+// The failure reports with their fixed codes and German texts, the same in every language.
 // Each one goes through TTools::Meldung: red on the message line and into the protocol.
 
 #include <QString>

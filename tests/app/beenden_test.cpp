@@ -40,11 +40,14 @@ protected:
         warte(1500);  // the person's legal moves are computed on the second tick
     }
 
-    // Opens the "File" menu by a click into the menu bar; keys go on from there.
+    // Opens the "File" menu by a click into the menu bar and waits for its popup; keys go on
+    // from there.
     void dateiMenue() {
         xdo({"windowactivate", "--sync", haupt});
+        const int vorher = sichtbareFenster(lauf.pid());
         xdo({"mousemove", "--window", haupt, "15", "10", "click", "1"});
-        warte(500);
+        ASSERT_TRUE(warteBis([&] { return sichtbareFenster(lauf.pid()) > vorher; }, 20000))
+            << "the menu did not open";
     }
 
     void beende(Weg weg) {
@@ -115,11 +118,28 @@ TEST_F(Beenden, DuringAGameAgainstStockfishAndTheEngineEndsToo) {
     // Game, "Man against Stockfish": the third item from the end.
     dateiMenue();
     xdo({"key", "Right", "Up", "Up", "Up", "Return"});
-    warte(2000);
+    ASSERT_TRUE(warteBis([this] { return !kinder(lauf.pid()).isEmpty(); }, 30000))
+        << "the engine does not run";
     const QList<qint64> engines = kinder(lauf.pid());
-    ASSERT_EQ(engines.size(), 1) << "the engine does not run";
-    zieheE2E4();
-    warte(1000);
+    ASSERT_EQ(engines.size(), 1);
+    // The engine answers e2-e4 and is thinking when Quit comes; a move played before the board
+    // had its legal moves is played again.
+    qint64 ruhig = -1;
+    ASSERT_TRUE(warteBis(
+        [&] {
+            const qint64 vorher = prozessorZeit(engines.first());
+            warte(1000);
+            ruhig = prozessorZeit(engines.first());
+            return ruhig == vorher;
+        },
+        30000))
+        << "the engine does not come to rest after its start";
+    bool denkt = false;
+    for (int versuch = 0; versuch < 5 && !denkt; ++versuch) {
+        zieheE2E4();
+        denkt = warteBis([&] { return prozessorZeit(engines.first()) > ruhig + 50; }, 10000);
+    }
+    ASSERT_TRUE(denkt) << "the engine is not thinking";
     beende(Weg::Menue);
     erwarteEnde();
     QElapsedTimer uhr;
@@ -135,7 +155,7 @@ TEST_F(Beenden, WithTheCorrespondenceWindowOpen) {
     // Game, "Correspondence chess": the last item.
     dateiMenue();
     xdo({"key", "Right", "Up", "Return"});
-    warte(1500);
+    ASSERT_FALSE(fenster(lauf.pid(), "^Telechess").isEmpty()) << "the correspondence window did not open";
     beende(Weg::Menue);
     erwarteEnde();
 }

@@ -202,6 +202,14 @@ inline QString fenster(qint64 pid, const QString& titel, int ms = 30000) {
     return {};
 }
 
+// The visible windows of that process, the popups of its menus included.
+inline int sichtbareFenster(qint64 pid) {
+    return static_cast<int>(
+        xdo({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", ""})
+            .split('\n', Qt::SkipEmptyParts)
+            .size());
+}
+
 // The processes whose parent is pid.
 inline QList<qint64> kinder(qint64 pid) {
     QList<qint64> liste;
@@ -214,6 +222,29 @@ inline QList<qint64> kinder(qint64 pid) {
         }
     }
     return liste;
+}
+
+// Checks the condition every 100 ms until it holds, at most ms; whether it holds.
+inline bool warteBis(const std::function<bool()>& bedingung, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms) {
+        warte(100);
+    }
+    return bedingung();
+}
+
+// The processor time a process has used, in clock ticks; -1 when it is gone.
+inline qint64 prozessorZeit(qint64 pid) {
+    QFile datei(QString("/proc/%1/stat").arg(pid));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray stat = datei.readAll();
+    const int klammer = stat.lastIndexOf(')');
+    // After the name: state, then fields 4 to 13, then utime and stime.
+    const QList<QByteArray> felder = stat.mid(klammer + 2).split(' ');
+    return felder.size() > 12 ? felder[11].toLongLong() + felder[12].toLongLong() : -1;
 }
 
 // The threads of a process.

@@ -5,6 +5,7 @@
 #include "model/texte.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include <functional>
 
@@ -203,6 +204,12 @@ TEST_F(NotationTest, PfadKurz) {
     EXPECT_EQ(TTools::PfadKurz("/x/abc", -3), "");
 }
 
+QString eingebetteteTexte() {
+    QFile datei(":/languages.txt");
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+    return QString::fromLatin1(datei.readAll());
+}
+
 class MeldungsFaenger : public MeldungsSink {
 public:
     void Meldung(bool fehler, bool protokoll, const QString& text) override {
@@ -229,11 +236,19 @@ TEST_F(NotationTest, FailureReportsCarryTheirCodes) {
          QString::fromUtf8("200 /home/ann.../meine.pgn ungültiger Dateityp")},
         {[&] { TTools::reportPiecePictureFailure(); }, "320 Fehler LoadFigurFromResource"},
         {[&] { TTools::reportLearningFileFailure(pfad, "gesperrt"); }, "500 /home/.../meine.pgn gesperrt"}};
-    for (const auto& [melden, text] : faelle) {
-        faenger.letzte.clear();
-        melden();
-        EXPECT_EQ(faenger.letzte, text);
+    // The reports and their texts are the same in every language.
+    for (const QString sprache : {"German", "English", "French"}) {
+        SCOPED_TRACE(sprache.toStdString());
+        std::vector<tTextContainer> texte;
+        ASSERT_TRUE(TFrmLgTexte::LeseAbschnitt(eingebetteteTexte(), sprache, texte));
+        TFrmLgTexte::SetzeTexte(texte);
+        for (const auto& [melden, text] : faelle) {
+            faenger.letzte.clear();
+            melden();
+            EXPECT_EQ(faenger.letzte, text);
+        }
     }
+    TFrmLgTexte::SetzeTexte({});
     setMeldungsSink(nullptr);
 }
 

@@ -158,3 +158,14 @@ TEST_F(TexteTest, LadeTexteReadsTheConfiguredLanguageFromTheEmbeddedTable) {
     EXPECT_EQ(gv_cfg.Sprache, "English");
     gv_cfg = vorher;
 }
+
+TEST(TextTabelle, MissingIdLeavesTheCallersText) {
+    TFrmLgTexte::SetzeTexte({{0, "Schachbrett"}, {5, "erster"}, {5, "zweiter"}});
+    QString text = "vorher";
+    TFrmLgTexte::HoleText(7777, text);
+    EXPECT_EQ(text, "vorher");
+    TFrmLgTexte::HoleText(5, text);
+    EXPECT_EQ(text, "erster");
+    EXPECT_EQ(TFrmLgTexte::Text(0), "Schachbrett");
+    TFrmLgTexte::SetzeTexte({});
+}

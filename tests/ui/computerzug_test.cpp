@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <functional>
+
 #include "model/notation.h"
 #include "spiel_fixture.h"
 #include "ui/mainwindow/anzeigeregeln.h"
@@ -17,12 +19,14 @@ namespace {
 using spiel_test::BrettSpielTest;
 using spiel_test::feld;
 
-void warte(int ms) {
+// Processes events until the condition holds, at most ms; whether it holds.
+bool warteBis(const std::function<bool()>& bedingung, int ms = 20000) {
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < ms) {
+    while (!bedingung() && uhr.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    return bedingung();
 }
 
 struct Zug {
@@ -114,8 +118,7 @@ TEST_F(ComputerZugTest, TheMoveIsAnimatedOnATimerWhileTheSchedulerWaits) {
     klicke(feld("e1", true));
     EXPECT_EQ(brett->FeldStart, 0);
 
-    warte(900);
-    ASSERT_FALSE(haupt->AnimationLaeuft());
+    ASSERT_TRUE(warteBis([this] { return !haupt->AnimationLaeuft(); }));
     EXPECT_EQ(brett->MarkComputerNach.Feld, d2);
     EXPECT_NE(brett->Feldfarbe(d2), Brett::Grundfarbe(d2));
     EXPECT_EQ(haupt->StartFelderFarbeZuruec, 15);

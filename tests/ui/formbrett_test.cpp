@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <functional>
+
 #include "model/meldungsbox.h"
 #include "model/notation.h"
 #include "model/spielstand.h"
@@ -23,12 +25,14 @@ using zuege_test::brettListe;
 using zuege_test::indexVon;
 using zuege_test::stellung;
 
-void warte(int ms) {
+// Processes events until the condition holds, at most ms; whether it holds.
+bool warteBis(const std::function<bool()>& bedingung, int ms = 20000) {
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < ms) {
+    while (!bedingung() && uhr.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    return bedingung();
 }
 
 class Boxen : public MeldungsBox {
@@ -242,8 +246,7 @@ TEST_F(BrettTest, ClicksChooseTheRightMoveInBothOrientations) {
         EXPECT_EQ(brett->ZugMensch, gewaehlt);
         EXPECT_EQ(brett->FeldStart, e2);
         // The chosen square blinks on a timer and then shows its earlier colour.
-        warte(500);
-        EXPECT_FALSE(brett->Blinkt());
+        ASSERT_TRUE(warteBis([this] { return !brett->Blinkt(); }));
         EXPECT_EQ(brett->Feldfarbe(e2), Brett::Markierfarbe(Brett::Grundfarbe(e2), markierung));
         brett->MarkierungenLoeschen();
         for (int feld : {e2, e3, e4}) {
@@ -306,7 +309,7 @@ TEST_F(BrettTest, MarksAreRestoredInTheirOrder) {
     brett->MarkierungenLoeschen();
     EXPECT_EQ(brett->Feldfarbe(85), Brett::Markierfarbe(Brett::Grundfarbe(85), brett->FarbeMarkierung));
     EXPECT_EQ(brett->Feldfarbe(75), Brett::Grundfarbe(75));
-    warte(500);
+    ASSERT_TRUE(warteBis([this] { return !brett->Blinkt(); }));
     EXPECT_EQ(brett->Feldfarbe(85), Brett::Grundfarbe(85));
 
     // The last-move marks: a square of 0 leaves the mark where it was, hidden.

@@ -463,12 +463,13 @@ TEST_F(AnalyseTest, StoppedComputerCalculationTakesBackOnlyInItsOwnGame) {
     EXPECT_FALSE(fenster->PTermAnalyseMain);
 
     // The thread ends only after a new game has started: the stop is dropped.
-    steuerung->nachStoppMs = 1500;
+    steuerung->halten = true;
     fenster->PMenschAmZug = false;
     fenster->zuegeComp_berechnen(0);
     marke();
     EXPECT_FALSE(fenster->analyseBeenden("ToolButton_StopClick"));
     ++fenster->vPartieNummer;  // as if another game had been started meanwhile
+    steuerung->freigabe = true;
     analyseAbwarten();
     EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 0);
     EXPECT_TRUE(spur().contains("ThreadDone dropped, request " + QString::number(fenster->vAnalyseNummer)));

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "formmain_fixture.h"
+#include "ui/help/forminfo.h"
 #include "ui/setup/form_setzefiguren.h"
 
 using namespace formmain_test;
@@ -20,14 +21,21 @@ protected:
 };
 }  // namespace
 
-TEST_F(BeendenTest, ExitWhileTheComputerThinksEndsThreeTicksLaterWithoutTakeBack) {
+// The exit asks the computer's calculation to stop; the thread ends before the last tick or
+// only in that tick's wait: either way nothing is taken back and the program ends three ticks
+// later.
+class BeendenWaehrendRechnung : public BeendenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BeendenWaehrendRechnung, ExitWhileTheComputerThinksEndsThreeTicksLaterWithoutTakeBack) {
+    const bool spaet = GetParam();
     starte();
     fenster->MI_Computer_faengt_anClick();
     steuerung->blockieren = true;
-    steuerung->nachStoppMs = 200;
+    steuerung->halten = true;
     ticks(2);
     ASSERT_TRUE(fenster->analyseLaeuft());
     TThrAnalyse* thread = fenster->PThrAnalyse;
+    const int beendet = steuerung->beendet.load();
 
     marke();
     fenster->MI_BeendenClick();
@@ -45,16 +53,32 @@ TEST_F(BeendenTest, ExitWhileTheComputerThinksEndsThreeTicksLaterWithoutTakeBack
 
     ticks(2);
     EXPECT_FALSE(fenster->ProgrammBeendet());
+    EXPECT_TRUE(fenster->analyseLaeuft());
+    EXPECT_EQ(steuerung->beendet.load(), beendet);
+    if (spaet) {
+        freigabeBeimWarten();
+    } else {
+        steuerung->freigabe = true;
+        analyseAbwarten();
+        EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 0);
+    }
+    bool amEndeLaeuft = true;
+    QObject::connect(fenster, &TFormMain::Programmende, [&] { amEndeLaeuft = fenster->analyseLaeuft(); });
     ticks(1);
     EXPECT_TRUE(fenster->ProgrammBeendet());
-    EXPECT_FALSE(fenster->analyseLaeuft());  // the last tick waited for the thread
+    EXPECT_FALSE(amEndeLaeuft);  // the last tick waited for the thread
     EXPECT_EQ(fenster->PThrAnalyse, nullptr);
+    EXPECT_EQ(steuerung->beendet.load(), beendet + 1);
     const QStringList texte = spur();
     EXPECT_TRUE(texte.contains("ThreadDone Else Zweig PAnalyseAktiv=Yes"));
     EXPECT_EQ(texte.count("ToolButton_ZugZurueckClick"), 0);
     EXPECT_EQ(texte.count("bewegeFigurComputer 0"), 0);
     EXPECT_EQ(protokoll(), QStringList{"  Bye Bye"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Ende, BeendenWaehrendRechnung, ::testing::Bool(), [](const auto& parameter) {
+    return std::string(parameter.param ? "InTheLastTicksWait" : "BeforeTheLastTick");
+});
 
 // Nothing starts on the way out: a set-up, a swap, a calculation or a mark asked for just before
 // the exit never comes, and the last tick asks the program block to end with 0.
@@ -84,16 +108,39 @@ TEST_F(BeendenTest, ExitCancelsEveryCountdownButTheTermination) {
     EXPECT_FALSE(Form_SetzeFiguren->isVisible());
 }
 
+// The windows go only after the analysis thread has ended: the thread ends while all five are
+// still there, and each goes after that.
 TEST_F(BeendenTest, WindowsGoOnlyAfterTheThreadHasEnded) {
+    std::atomic<int> weg{0};
+    std::atomic<int> wegBeimEnde{-1};
+    steuerung->beimEnde = [&weg, &wegBeimEnde] { wegBeimEnde = weg.load(); };
     starte();
     steuerung->blockieren = true;
-    steuerung->nachStoppMs = 300;
+    steuerung->halten = true;
     ticks(2);
     ASSERT_TRUE(fenster->analyseLaeuft());
-    // Destroying the windows while the thread runs waits for it (bounded) instead of crashing.
+    QStringList zuFrueh;
+    int gegangen = 0;
+    for (QObject* f : std::initializer_list<QObject*>{
+             programm->FrmLg.get(), programm->FormBrett.get(), programm->FormInfo.get(),
+             programm->Form_SetzeFiguren.get(), programm->FormMain.get()}) {
+        const QString name = QString::fromLatin1(f->metaObject()->className());
+        QObject::connect(f, &QObject::destroyed, [&, name] {
+            ++gegangen;
+            ++weg;
+            if (steuerung->beendet.load() == 0) {
+                zuFrueh << name;
+            }
+        });
+    }
+    // Held after the stop, the thread goes on once the program waits for it.
+    freigabeBeimWarten();
     programm.reset();
     fenster = nullptr;
-    SUCCEED();
+    EXPECT_EQ(gegangen, 5);
+    EXPECT_EQ(steuerung->beendet.load(), 1);
+    EXPECT_EQ(wegBeimEnde.load(), 0) << "windows gone while the thread ran";
+    EXPECT_TRUE(zuFrueh.isEmpty()) << "gone before the thread ended: " << zuFrueh.join(", ").toStdString();
 }
 
 TEST_F(BeendenTest, ClosingTheWindowRunsTheExitSequence) {

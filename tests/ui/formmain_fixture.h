@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -50,7 +52,10 @@ public:
 // How the test's analysis threads behave.
 struct Steuerung {
     std::atomic<bool> blockieren{false};     // wait for the stop request
-    std::atomic<int> nachStoppMs{0};         // then go on for this long
+    std::atomic<bool> halten{false};         // then (or at once) wait for the test's release
+    std::atomic<bool> freigabe{false};       // the release
+    std::atomic<int> beendet{0};             // threads whose run has returned
+    std::function<void()> beimEnde;          // called by the thread as its run returns
     std::atomic<int> gestartet{0};           // threads started
     std::optional<AnalyseErgebnis> vorgabe;  // the result instead of the legal moves
     std::atomic<int> letzteStufe{-99};
@@ -71,7 +76,14 @@ protected:
             while (!Terminated()) {
                 QThread::msleep(2);
             }
-            QThread::msleep(m_steuerung->nachStoppMs.load());
+        }
+        if (m_steuerung->halten.load()) {
+            // The limit only keeps a broken test from hanging.
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!m_steuerung->freigabe.load() && uhr.elapsed() < 60000) {
+                QThread::msleep(2);
+            }
         }
         if (m_steuerung->scheitern.load()) {
             throw std::runtime_error("kaputt");
@@ -84,6 +96,14 @@ protected:
             return;
         }
         TThrAnalyse::Analysiere(ergebnis);
+    }
+
+    void run() override {
+        TThrAnalyse::run();
+        if (m_steuerung->beimEnde) {
+            m_steuerung->beimEnde();
+        }
+        m_steuerung->beendet.fetch_add(1);
     }
 
 private:
@@ -109,6 +129,7 @@ protected:
     }
 
     void TearDown() override {
+        steuerung->freigabe = true;  // a held thread must not outlast a failed test
         programm.reset();
         setMeldungsBox(nullptr);
         setDialogBeantworter({});
@@ -157,6 +178,13 @@ protected:
         for (int i = 0; i < anzahl; ++i) {
             fenster->Timer_ZugAutoTimer();
         }
+    }
+
+    // Releases a held thread at the next event processing, which is the program's own next
+    // wait when the test runs the ticks by hand.
+    void freigabeBeimWarten() {
+        auto s = steuerung;
+        QTimer::singleShot(0, [s] { s->freigabe = true; });
     }
 
     // Lets a running analysis hand its result over and end.

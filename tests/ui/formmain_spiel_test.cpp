@@ -178,13 +178,15 @@ TEST_F(NeuesSpielTest, ANewGameThatCannotStopTheAnalysisSaysSo) {
     starte();
     fenster->MI_Computer_faengt_anClick();
     steuerung->blockieren = true;
-    steuerung->nachStoppMs = 2500;  // past the stop's wait of about one second
+    steuerung->halten = true;  // past the stop's wait of about one second
     ticks(2);
     ASSERT_TRUE(fenster->analyseLaeuft());
     const int runde = gv_Runde;
     fenster->MI_Mensch_faengt_anClick();
+    EXPECT_TRUE(fenster->analyseLaeuft());
     EXPECT_EQ(fenster->EditMeldung->text(), "Bitte warten ...");
     EXPECT_EQ(gv_Runde, runde);  // the game stays
+    steuerung->freigabe = true;
     analyseAbwarten();
 }
 

@@ -97,22 +97,43 @@ class NullTest : public TaktBasis, public ::testing::WithParamInterface<Countdow
 
 TEST_P(TaktTest, ActionRunsOnTheTickOfItsStartValue) {
     const auto [c, analyseLaeuft] = GetParam();
-    if (analyseLaeuft && c.feld == &TFormMain::FStartTerminate) {
-        // The termination waits for a real thread's end: the exit test covers it.
-        GTEST_SKIP();
+    // The termination waits for the thread's end: a real one, held until the due tick waits.
+    const bool echterThread = analyseLaeuft && c.feld == &TFormMain::FStartTerminate;
+    bool laeuftAmEnde = true;
+    if (echterThread) {
+        steuerung->halten = true;
+        starte();
+        ticks(2);  // the person's legal moves
+        ASSERT_TRUE(fenster->analyseLaeuft());
+        fenster->PSpielEnde = true;
+        for (const Countdown& d : countdowns) {
+            fenster->*d.feld = -1;
+        }
+        QObject::connect(fenster, &TFormMain::Programmende,
+                         [this, &laeuftAmEnde] { laeuftAmEnde = fenster->analyseLaeuft(); });
+    } else {
+        ruhigesSpiel();
     }
-    ruhigesSpiel();
     QColor alt;
     FormBrett->FeldFaerben(21, Qt::red, alt);
     FormBrett->MarkLetzterZugVon = {21, alt};
     fenster->MI_MarkiereLetztenZug->setChecked(true);
-    fenster->PAnalyseAktiv = analyseLaeuft;
+    if (!echterThread) {
+        fenster->PAnalyseAktiv = analyseLaeuft;
+    }
 
     fenster->*c.feld = c.start;
     const bool eingefroren = analyseLaeuft && c.bedienung == 1;
     const bool wartet = analyseLaeuft && c.bedienung == 2;
     for (int tick = 1; tick <= c.start; ++tick) {
         marke();
+        if (echterThread) {
+            EXPECT_TRUE(fenster->analyseLaeuft()) << "tick " << tick;
+            EXPECT_EQ(steuerung->beendet.load(), 0) << "tick " << tick;
+            if (tick == c.start) {
+                freigabeBeimWarten();
+            }
+        }
         ticks(1);
         const bool erwartet = !eingefroren && !wartet && tick == c.start;
         EXPECT_EQ(gelaufen(c), erwartet) << c.name << " tick " << tick;
@@ -133,7 +154,12 @@ TEST_P(TaktTest, ActionRunsOnTheTickOfItsStartValue) {
         ticks(1);
         EXPECT_EQ(fenster->*c.feld, -1) << c.name;
     }
-    fenster->PAnalyseAktiv = false;
+    if (echterThread) {
+        EXPECT_FALSE(laeuftAmEnde) << "the program ended while its thread ran";
+        EXPECT_EQ(steuerung->beendet.load(), 1);
+    } else {
+        fenster->PAnalyseAktiv = false;
+    }
 }
 
 TEST_P(NullTest, ZeroWhenTheTickBeginsNeverRuns) {
@@ -338,9 +364,9 @@ TEST_F(TaktEinzelTest, ThreadThatDoesNotEndInTimeKeepsTheGameUntilItHas) {
     analyseAbwarten();
     const Stellung vorher = gv_Stellung;
     const int runde = gv_Runde;
-    // The computer's calculation, which goes on 1.5 s after the stop.
+    // The computer's calculation, which goes on after the stop only when the test lets it.
     steuerung->blockieren = true;
-    steuerung->nachStoppMs = 1500;
+    steuerung->halten = true;
     Stellung falsch = vorher;
     falsch[55] = DAME;
     AnalyseErgebnis ergebnis;
@@ -352,6 +378,7 @@ TEST_F(TaktEinzelTest, ThreadThatDoesNotEndInTimeKeepsTheGameUntilItHas) {
     fenster->FobenAmZug = true;
     fenster->zuegeComp_berechnen(0);
     ASSERT_TRUE(fenster->analyseLaeuft());
+    const int beendet = steuerung->beendet.load();
 
     marke();
     fenster->MI_StartClick();  // waits about one second, then refuses
@@ -359,7 +386,10 @@ TEST_F(TaktEinzelTest, ThreadThatDoesNotEndInTimeKeepsTheGameUntilItHas) {
     EXPECT_EQ(gv_Runde, runde);
     EXPECT_TRUE(spur().contains("analyseBeenden i=10"));
 
+    EXPECT_EQ(steuerung->beendet.load(), beendet);
+
     marke();
+    steuerung->freigabe = true;
     analyseAbwarten();
     EXPECT_EQ(gv_Stellung, vorher);  // the late result of the stopped request is dropped
     EXPECT_TRUE(

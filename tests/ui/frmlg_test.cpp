@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <functional>
+
 #include "model/datenordner.h"
 #include "model/konfig.h"
 #include "model/meldungsbox.h"
@@ -22,12 +24,14 @@
 #include "ui/mainwindow/formmain.h"
 
 namespace {
-void warte(int ms) {
+// Processes events until the condition holds, at most ms; whether it holds.
+bool warteBis(const std::function<bool()>& bedingung, int ms = 20000) {
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < ms) {
+    while (!bedingung() && uhr.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    return bedingung();
 }
 
 class KeineBox : public MeldungsBox {
@@ -68,7 +72,8 @@ protected:
         hauptfenster = std::make_unique<TFormMain>(sprachfenster.get());
         ASSERT_TRUE(hauptfenster->TexteGeladen());
         sprachfenster->FormShow();
-        warte(120);  // past the first timer tick
+        // The first timer tick stops the timer.
+        ASSERT_TRUE(warteBis([this] { return !sprachfenster->Timer1->isActive(); }));
     }
     // The configuration as the next start reads it.
     gt_cfg_type gespeichert() {

@@ -193,8 +193,6 @@ public:
     // Opens the correspondence window (formfern.cpp).
     void MI_FernschachClick();
     void Schnappschuss1Click();
-    // Commands whose windows are not there yet; kept disabled.
-    std::vector<QAction*> SpaetereBefehle() const;
 
     // --- keys, dropped files, colour swap (formmain_tasten.cpp)
     // The keyboard shortcuts; behandelt: the key was one of the table's.

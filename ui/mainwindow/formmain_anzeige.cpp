@@ -97,9 +97,6 @@ void TFormMain::KomponentenSetzen(int zeit) {
         vRemisHinweisZug = gv_zaehler_history;
     }
     MI_RemisVorschlag->setEnabled(z.Remis);  // also ToolButton_Remis
-    for (QAction* a : SpaetereBefehle()) {
-        a->setEnabled(false);
-    }
 
     for (int i = 0; i < 5; ++i) {
         if (z.Panels[i]) {

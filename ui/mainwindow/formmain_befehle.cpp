@@ -261,12 +261,4 @@ void TFormMain::BefehleVerbinden() {
     connect(MI_Figurensatz1, &QAction::triggered, this, [this] { FigurensatzWaehlen(1); });
     connect(MI_Figurensatz2, &QAction::triggered, this, [this] { FigurensatzWaehlen(2); });
     MI_Homepage->setVisible(false);  // the product has no web site
-    for (QAction* a : SpaetereBefehle()) {
-        a->setEnabled(false);
-    }
-}
-
-std::vector<QAction*> TFormMain::SpaetereBefehle() const {
-    // Every command has its window now.
-    return {};
 }
