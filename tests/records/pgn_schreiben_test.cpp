@@ -215,6 +215,36 @@ TEST_F(PgnSchreiben, OtherProgramsReadTheWrittenGames) {
     }
 }
 
+// Promotions can put nine queens of a colour on the board: such games, and games from such a
+// position, are saved and loaded to the position that chess.js reaches.
+TEST_F(PgnSchreiben, GamesWithPromotedPiecesAreSavedAndLoaded) {
+    struct WandlungsFall {
+        QString fen;
+        QStringList zuege;
+    };
+    const WandlungsFall faelle[] = {
+        {"7k/PPP5/8/8/8/8/8/K7 w - - 0 1", {"a7a8q", "h8h7", "b7b8q", "h7h6", "c7c8q", "h6h5"}},
+        {"QQQ5/8/8/7k/8/8/8/K7 w - - 0 4", {"b8b2", "h5h4", "c8c2", "h4h3"}},
+        {"qqqqqqqq/8/8/8/8/5N2/7P/q3k2K b - - 1 9", {"e1f1", "h2h3", "a8b7"}},
+    };
+    for (const WandlungsFall& f : faelle) {
+        SCOPED_TRACE(f.fen.toStdString());
+        ASSERT_TRUE(spiele(f.fen, true, f.zuege));
+        const QString pfad = ordner.filePath("wandlung.pgn");
+        QFile::remove(pfad);
+        ASSERT_TRUE(TTools::PgnAnhaengen(pfad, kopfMit(f.fen, "*")));
+        const Geladen g = laden(pfad, 0);
+        ASSERT_TRUE(g.ok) << g.fehlerText.toStdString() << gv_cfg.Fehlermeldung.toStdString();
+        EXPECT_EQ(g.fehlerText, "");
+        const QJsonArray partien = schachJsPartien(pfad);
+        ASSERT_EQ(partien.size(), 1);
+        const QJsonObject p = partien[0].toObject();
+        ASSERT_TRUE(p["ok"].toBool()) << p["error"].toString().toStdString();
+        const QStringList ihre = p["fen"].toString().split(' ');
+        EXPECT_EQ(endFen(g.liste[0]), QStringList({ihre[0], ihre[1], ihre[2], ihre[3], ihre[5]}).join(' '));
+    }
+}
+
 TEST_F(PgnSchreiben, AppendingPutsTwoEmptyLinesBetweenGames) {
     const QString pfad = ordner.filePath("zwei.pgn");
     ASSERT_TRUE(spiele(kStart, true, {"e2e4"}));
