@@ -57,7 +57,14 @@ StartZug startZug(const QString& fen) {
 }  // namespace
 
 QString pgnTagValue(const QString& wert) {
+    // A line end would end the tag line; no control character stands in a tag.
     QString text = wert;
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
+            c = ' ';
+        }
+    }
     text.replace('\\', QLatin1String("\\\\"));
     text.replace('"', QLatin1String("\\\""));
     return text;

@@ -2,6 +2,9 @@
 // append to a file; every written game reads back to the same text.
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include "pgn_test_support.h"
 #include "support/meldung_recorder.h"
@@ -136,6 +139,77 @@ TEST_F(PgnSchreiben, TagSectionWithEscapesUnknownDateAndAnOpenGame) {
     EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"2024.03.15\"]\r\n"));
     k.Datum = 0.5;
     EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"????.??.??\"]\r\n"));
+}
+
+// pgn-extract's reading of a file: the tags of each game from its JSON output.
+QJsonArray pgnExtractTags(const QString& pfad) {
+    QProcess extract;
+    extract.start("/usr/games/pgn-extract", {"--json", "-s", pfad});
+    if (!extract.waitForFinished(60000)) {
+        ADD_FAILURE() << "pgn-extract (tools/build.sh test installs it)";
+        return {};
+    }
+    return QJsonDocument::fromJson(extract.readAllStandardOutput()).array();
+}
+
+// Tag values come from the person, the configuration file and engines: a line break would end
+// the tag line, a quote the value. Each is written so that this reader and pgn-extract read the
+// value back, control characters as blanks.
+TEST_F(PgnSchreiben, TagValuesKeepToTheirLineAndReadBackWithQuotesAndBackslashes) {
+    struct TagFall {
+        const char* tag;
+        std::function<void(Partiekopf&, const QString&)> setzen;
+        std::function<QString(const Partiekopf&)> lesen;
+        QString wert, zeile, gelesen;
+    };
+    const auto feld = [](auto Partiekopf::*m) {
+        return std::pair{[m](Partiekopf& k, const QString& w) { k.*m = w; },
+                         [m](const Partiekopf& k) { return (k.*m).text(); }};
+    };
+    const auto fall = [&](const char* tag, auto Partiekopf::*m, const QString& wert, const QString& zeile,
+                          const QString& gelesen) {
+        const auto [setzen, lesen] = feld(m);
+        return TagFall{tag, setzen, lesen, wert, zeile, gelesen};
+    };
+    const std::vector<TagFall> faelle{
+        fall("Event", &Partiekopf::Ereignis, "Ab\rcd \"Open\"", R"(Ab cd \"Open\")", R"(Ab cd "Open")"),
+        fall("Site", &Partiekopf::Spielort, "C:\\Schach\nBerlin", R"(C:\\Schach Berlin)",
+             R"(C:\Schach Berlin)"),
+        fall("Round", &Partiekopf::Runde, "1\r\n\"2", R"(1  \"2)", R"(1  "2)"),
+        fall("White", &Partiekopf::NameWeiss, "Ab\rcd", "Ab cd", "Ab cd"),
+        fall("Black", &Partiekopf::NameSchwarz, "\"Ti\tger\" \\\001x", R"(\"Ti ger\" \\ x)",
+             R"("Ti ger" \ x)"),
+        fall("ECO", &Partiekopf::ECO, "C\1772", "C 2", "C 2"),
+    };
+    Partiekopf k = kopfMit(kStart, "*");
+    for (const TagFall& f : faelle) {
+        f.setzen(k, f.wert);
+    }
+    ASSERT_TRUE(spiele(kStart, true, {"e2e4", "e7e5"}));
+    const QString text = TTools::PgnText(k);
+    for (const TagFall& f : faelle) {
+        EXPECT_TRUE(text.contains(QStringLiteral("[%1 \"%2\"]\r\n").arg(f.tag, f.zeile))) << f.tag;
+    }
+    // No control character but the line ends.
+    EXPECT_FALSE(QString(text).remove(QLatin1String("\r\n")).contains(QRegularExpression("\\p{Cc}")));
+
+    const QString pfad = ordner.filePath("tags.pgn");
+    ASSERT_TRUE(TTools::PgnAnhaengen(pfad, k));
+    ASSERT_TRUE(TTools::PgnAnhaengen(pfad, k));
+    const Geladen g = laden(pfad, 1);
+    ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+    EXPECT_EQ(g.fehlerText, "");
+    ASSERT_EQ(g.liste.size(), 2u);
+    EXPECT_EQ(gv_max_history, 1);
+    const QJsonArray extract = pgnExtractTags(pfad);
+    ASSERT_EQ(extract.size(), 2);
+    for (const TagFall& f : faelle) {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(f.lesen(g.liste[i]), f.gelesen) << f.tag;
+            EXPECT_EQ(extract[i].toObject()[f.tag].toString(), f.gelesen) << f.tag;
+        }
+    }
+    EXPECT_EQ(TTools::PgnText(g.liste[1]), text);
 }
 
 TEST_F(PgnSchreiben, WritesTheRedoTailAndStopsAtTheClosingEntry) {
