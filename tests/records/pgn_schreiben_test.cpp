@@ -115,7 +115,7 @@ TEST_F(PgnSchreiben, TagSectionWithEscapesUnknownDateAndAnOpenGame) {
     Partiekopf k;
     k.Ereignis = QStringLiteral("Club \"Open\"");
     k.Spielort = QStringLiteral("C:\\Schach");
-    k.Datum = 1.0;
+    k.Datum = 0;
     k.Runde = QStringLiteral("3");
     k.NameWeiss = QStringLiteral("Tom \"Tiger\" \\ Back");
     k.NameSchwarz = QStringLiteral("Bert");
@@ -137,8 +137,17 @@ TEST_F(PgnSchreiben, TagSectionWithEscapesUnknownDateAndAnOpenGame) {
                                                  "1. e4 *"));
     k.Datum = datumAusZeit(QDateTime(QDate(2024, 3, 15), QTime(17, 45)));
     EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"2024.03.15\"]\r\n"));
-    k.Datum = 0.5;
-    EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"????.??.??\"]\r\n"));
+    // Only a header without a date has the unknown date, however old a real date is.
+    const std::pair<double, const char*> daten[] = {
+        {0.5, "1899.12.30"},
+        {1.0, "1899.12.31"},
+        {datumAusZeit(QDateTime(QDate(1851, 6, 21), QTime(14, 30))), "1851.06.21"},
+        {datumAusZeit(QDateTime(QDate(1600, 1, 1), QTime(0, 0))), "1600.01.01"},
+    };
+    for (const auto& [datum, text] : daten) {
+        k.Datum = datum;
+        EXPECT_TRUE(TTools::PgnText(k).contains(QStringLiteral("[Date \"%1\"]\r\n").arg(text))) << text;
+    }
 }
 
 // pgn-extract's reading of a file: the tags of each game from its JSON output.
@@ -210,6 +219,63 @@ TEST_F(PgnSchreiben, TagValuesKeepToTheirLineAndReadBackWithQuotesAndBackslashes
         }
     }
     EXPECT_EQ(TTools::PgnText(g.liste[1]), text);
+}
+
+// A Date tag keeps what it knows through a load and a save: a date of any year, a date known in
+// part, none.
+TEST_F(PgnSchreiben, EveryDateKnownInWholeOrInPartSurvivesLoadAndSave) {
+    struct DatumFall {
+        const char* datei;  // the Date tag's value in the file; null: no Date tag
+        const char* geschrieben;
+        QDate datum;  // the header's date when it is known in whole
+    };
+    const DatumFall faelle[] = {
+        {"1851.06.21", "1851.06.21", QDate(1851, 6, 21)},
+        {"1851.??.??", "1851.??.??", {}},
+        {"1851.06.??", "1851.06.??", {}},
+        {"1851.6.??", "1851.06.??", {}},
+        {"????.06.21", "????.06.21", {}},
+        {"????.??.??", "????.??.??", {}},
+        {nullptr, "????.??.??", {}},
+        {"1899.12.30", "1899.12.30", {}},
+        {"1899.12.31", "1899.12.31", QDate(1899, 12, 31)},
+        {"2024.3.5", "2024.03.05", QDate(2024, 3, 5)},
+        {"2024.13.??", "????.??.??", {}},  // no date that can be: passed over as before
+        {"2024.02.30", "????.??.??", {}},  // a bad date: reported, the game is loaded
+    };
+    for (const DatumFall& f : faelle) {
+        SCOPED_TRACE(f.datei != nullptr ? f.datei : "no Date tag");
+        QByteArray inhalt = "[Event \"E\"]\r\n";
+        if (f.datei != nullptr) {
+            inhalt += QByteArray("[Date \"") + f.datei + "\"]\r\n";
+        }
+        const QString pfad = datei("datum.pgn", inhalt + "[Result \"*\"]\r\n\r\n1. e4 *\r\n");
+        const Geladen g = laden(pfad, 0);
+        ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+        const bool schlecht = QByteArray(f.datei != nullptr ? f.datei : "") == "2024.02.30";
+        EXPECT_EQ(g.fehlerText.contains("Syntaxf.Kopfdaten"), schlecht) << g.fehlerText.toStdString();
+        ASSERT_EQ(g.liste.size(), 1u);
+        const Partiekopf& kopf = g.liste[0];
+        EXPECT_EQ(kopf.Datum != 0, f.datum.isValid());
+        if (f.datum.isValid()) {
+            EXPECT_EQ(zeitAusDatum(kopf.Datum).date(), f.datum);
+        }
+        const QString zeile = QStringLiteral("[Date \"%1\"]\r\n").arg(f.geschrieben);
+        const QString text = TTools::PgnText(kopf);
+        EXPECT_TRUE(text.contains(zeile)) << text.toStdString();
+
+        // Saved and loaded once more, the text is the same.
+        const QString wieder = ordner.filePath("wieder.pgn");
+        QFile::remove(wieder);
+        ASSERT_TRUE(TTools::PgnAnhaengen(wieder, kopf));
+        const Geladen zweite = laden(wieder, 0);
+        ASSERT_TRUE(zweite.ok) << zweite.fehlerText.toStdString();
+        EXPECT_EQ(zweite.fehlerText, "");
+        EXPECT_EQ(TTools::PgnText(zweite.liste[0]), text);
+        const QJsonArray extract = pgnExtractTags(wieder);
+        ASSERT_EQ(extract.size(), 1);
+        EXPECT_EQ(extract[0].toObject()["Date"].toString(), f.geschrieben);
+    }
 }
 
 TEST_F(PgnSchreiben, WritesTheRedoTailAndStopsAtTheClosingEntry) {
