@@ -193,7 +193,7 @@ TEST_F(SetzenPartieTest, APositionWithPromotedQueensIsExportedAndImportedAgain) 
     importieren("7k/PPP5/8/8/8/8/8/K7 w - - 0 1");
     fertig();
     for (const char* zug : {"a7a8", "h8h7", "b7b8", "h7h6", "c7c8", "h6h5"}) {
-        if (zug[1] == '7') {
+        if (zug[3] == '8') {  // a pawn reaches the last rank
             dialog_test::beantworteSpaeter<TForm_Wandlung>([](TForm_Wandlung& d) { d.BB_ws_Dame->click(); });
         }
         ziehe(zug);
