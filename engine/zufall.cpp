@@ -2,6 +2,8 @@
 
 #include "engine/zufall.h"
 
+#include <chrono>
+
 namespace {
 
 uint64_t splitmix(uint64_t& x) {
@@ -52,4 +54,8 @@ int RandomSource::Below(int n) {
 RandomSource& EngineRandom() {
     static RandomSource quelle;
     return quelle;
+}
+
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }

@@ -19,3 +19,5 @@ private:
 
 // The source the engine draws from. Seeded from the clock at program start; tests seed it.
 RandomSource& EngineRandom();
+// A seed from the wall clock in nanoseconds: each program start draws other terms.
+uint64_t ClockSeed();

@@ -45,15 +45,15 @@ int figurAusBuchstabe(QChar c) {
     }
 }
 
-int grenze(int figur) {
-    switch (figur) {
-        case BAUER:
-            return 8;
-        case KOENIG:
-            return 1;
-        default:
-            return 2;
+// The pieces of one colour that promotions can reach from the start: one king, and every pawn
+// plus every piece beyond its start count (one queen, two of each other kind) at most eight.
+bool promotionsErreichbar(const int (&anzahl)[6]) {
+    static constexpr int start[6] = {0, 2, 2, 2, 1, 1};
+    int wandlungen = 0;
+    for (int art = 1; art < 5; ++art) {
+        wandlungen += std::max(0, anzahl[art] - start[art]);
     }
+    return anzahl[5] <= 1 && anzahl[0] + wandlungen <= 8;
 }
 
 int artIndex(int figur) {
@@ -148,8 +148,9 @@ int FenLesen(bool weissUnten, bool& untenAmZug, Stellung& stellung, const QStrin
             }
         } else if (const int figur = figurAusBuchstabe(c); figur != 0) {
             const bool istWeiss = c.unicode() < 'a';
-            int& zahl = anzahl[istWeiss ? 0 : 1][artIndex(figur)];
-            if (spalte > 8 || ++zahl > grenze(figur)) {
+            int(&farbe)[6] = anzahl[istWeiss ? 0 : 1];
+            ++farbe[artIndex(figur)];
+            if (spalte > 8 || !promotionsErreichbar(farbe)) {
                 return fehler(p);
             }
             if (keinRandbauer && figur == BAUER && (reihe == 2 || reihe == 9)) {

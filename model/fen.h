@@ -13,7 +13,9 @@
 namespace TTools {
 
 enum class FenCheck {
-    Lenient,  // any placement within the piece limits
+    Lenient,  // any placement that promotions can reach: per colour one king at most, and the
+              // pawns plus the pieces beyond the start's (one queen, two of each other kind) at
+              // most eight
     SetUp,    // also no pawn on the first or last rank (the set-up dialog's import)
     Strict,   // also one king of each side
 };

@@ -14,6 +14,16 @@ bool istRandzeichen(QChar c) {
     return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
 }
 
+// Control characters inside a value become blanks, as the writer writes them.
+QString ohneSteuerzeichen(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 QString trimmen(const QString& text) {
     qsizetype anfang = 0;
     qsizetype ende = text.size();
@@ -67,7 +77,7 @@ bool TTools::KonfigZeile(const QString& zeile) {
         return true;
     }
     const QString schluessel = trimmen(inhalt.left(doppelpunkt));
-    const QString wert = trimmen(inhalt.mid(doppelpunkt + 1));
+    const QString wert = ohneSteuerzeichen(trimmen(inhalt.mid(doppelpunkt + 1)));
     if (schluessel.isEmpty()) {
         return true;
     }

@@ -9,7 +9,9 @@ constexpr qint64 msProTag = 24LL * 60 * 60 * 1000;
 
 double datumAusZeit(const QDateTime& zeit) {
     const double tage = static_cast<double>(tagNull.daysTo(zeit.date()));
-    return tage + static_cast<double>(zeit.time().msecsSinceStartOfDay()) / msProTag;
+    const double bruch = static_cast<double>(zeit.time().msecsSinceStartOfDay()) / msProTag;
+    // Before day 0 the time of day is the fraction's magnitude too, as zeitAusDatum reads it.
+    return tage < 0 ? tage - bruch : tage + bruch;
 }
 
 QDateTime zeitAusDatum(double datum) {

@@ -57,6 +57,9 @@ struct Partiekopf {
     FesterText<3> ECO;
     FesterText<7> Ergebnis;
     FesterText<80> FEN;
+    // The Date tag's value when Datum cannot hold it: a date known only in part ("1851.??.??")
+    // or the day 0 itself; empty otherwise. Datum is then 0.
+    FesterText<10> DatumPgn;
 
     bool operator==(const Partiekopf&) const = default;
     // Display shows a date only above 1.0.

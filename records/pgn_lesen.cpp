@@ -38,6 +38,34 @@ QString tagWert(const QString& zeile, qsizetype anfuehrung) {
     return (zu < 0 ? wert : wert.left(zu)).trimmed();
 }
 
+// A date known only in part ("1851.??.??", "2024.6.??") as "yyyy.mm.dd" with question marks for
+// the parts not known; empty when it names no part or a part that cannot be.
+QString teilDatum(const QString& wert) {
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{4}|\\?{4})\\.(\\d{1,2}|\\?{2})\\.(\\d{1,2}|\\?{2})$"));
+    const QRegularExpressionMatch teile = form.match(wert);
+    if (!teile.hasMatch()) {
+        return {};
+    }
+    const bool jahrBekannt = !teile.captured(1).startsWith('?');
+    const bool monatBekannt = !teile.captured(2).startsWith('?');
+    const bool tagBekannt = !teile.captured(3).startsWith('?');
+    const int jahr = jahrBekannt ? teile.captured(1).toInt() : 2000;  // a leap year for 29 February
+    const int monat = monatBekannt ? teile.captured(2).toInt() : 1;
+    const int tag = tagBekannt ? teile.captured(3).toInt() : 1;
+    if (!jahrBekannt && !monatBekannt && !tagBekannt) {
+        return {};
+    }
+    if (monat < 1 || monat > 12 || tag < 1 ||
+        tag > (monatBekannt ? QDate(jahr, monat, 1).daysInMonth() : 31)) {
+        return {};
+    }
+    const auto zwei = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return (jahrBekannt ? teile.captured(1) : QStringLiteral("????")) + '.' +
+           (monatBekannt ? zwei(monat) : QStringLiteral("??")) + '.' +
+           (tagBekannt ? zwei(tag) : QStringLiteral("??"));
+}
+
 // An Elo value: false when it is no decimal number; out of range it becomes 0.
 bool eloLesen(const QString& wert, int16_t& elo) {
     static const QRegularExpression zahl(QStringLiteral("^[+-]?\\d+$"));
@@ -220,9 +248,13 @@ bool PgnTagLesen(const QString& zeile, Partiekopf& kopf, bool& fehler) {
             const QDate datum = QDate::fromString(wert, QStringLiteral("yyyy.M.d"));
             if (datum.isValid()) {
                 kopf.Datum = datumAusZeit(QDateTime(datum, QTime(0, 0)));
+                kopf.DatumPgn = kopf.Datum == 0 ? datum.toString(QStringLiteral("yyyy.MM.dd")) : QString();
             } else {
                 fehler = true;
             }
+        } else if (const QString teile = teilDatum(wert); !teile.isEmpty()) {
+            kopf.Datum = 0;
+            kopf.DatumPgn = teile;
         }
     } else if (name == "ROUND") {
         kopf.Runde = wert;

@@ -17,11 +17,13 @@ QString tagZeile(const char* name, const QString& wert) {
     return QStringLiteral("[%1 \"%2\"]").arg(QLatin1String(name), pgnTagValue(wert)) + zeilenEnde;
 }
 
-QString datumText(double datum) {
-    if (datum <= 1.0) {
-        return QStringLiteral("????.??.??");
+// Only a header without any date gets the unknown date; a date before 1899.12.30 is as real
+// as any other.
+QString datumText(const Partiekopf& kopf) {
+    if (kopf.Datum != 0) {
+        return zeitAusDatum(kopf.Datum).date().toString(QStringLiteral("yyyy.MM.dd"));
     }
-    return zeitAusDatum(datum).date().toString(QStringLiteral("yyyy.MM.dd"));
+    return kopf.DatumPgn.isEmpty() ? QStringLiteral("????.??.??") : kopf.DatumPgn.text();
 }
 
 // The game's termination and Result tag: one of the four results, "*" for anything else (an
@@ -57,7 +59,14 @@ StartZug startZug(const QString& fen) {
 }  // namespace
 
 QString pgnTagValue(const QString& wert) {
+    // A line end would end the tag line; no control character stands in a tag.
     QString text = wert;
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
+            c = ' ';
+        }
+    }
     text.replace('\\', QLatin1String("\\\\"));
     text.replace('"', QLatin1String("\\\""));
     return text;
@@ -110,7 +119,7 @@ QString pgnText(const Partiekopf& kopf, const typ_history& history, int maxHisto
     QString text;
     text += tagZeile("Event", kopf.Ereignis.text());
     text += tagZeile("Site", kopf.Spielort.text());
-    text += tagZeile("Date", datumText(kopf.Datum));
+    text += tagZeile("Date", datumText(kopf));
     text += tagZeile("Round", kopf.Runde.text());
     text += tagZeile("White", kopf.NameWeiss.text());
     text += tagZeile("Black", kopf.NameSchwarz.text());

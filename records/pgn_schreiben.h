@@ -22,5 +22,5 @@ bool PgnAnhaengen(const QString& pfad, Partiekopf kopf);
 QString pgnText(const Partiekopf& kopf, const typ_history& history, int maxHistory, bool weissUnten);
 // The SAN token of one recorded half-move ("e4", "Nbd7", "exd6", "e8=Q+", "O-O").
 QString sanToken(const HistoryEintrag& eintrag, bool weissUnten);
-// A tag value with backslash and double quote escaped.
+// A tag value with backslash and double quote escaped and every control character a blank.
 QString pgnTagValue(const QString& wert);

@@ -45,7 +45,7 @@ TEST(TavrelCli, BadInputIsRejectedWithStatusTwo) {
         {"perft", "startpos", "-1"},
         {"perft", "startpos", "20"},
         {"perft", "startpos", "2", "--frobnicate"},
-        {"fen", "nnnk4/8/8/8/8/8/8/4K3 w - - 0 1"},  // a third knight
+        {"fen", "nnnk4/pppppppp/8/8/8/8/8/4K3 w - - 0 1"},  // a third knight beside eight pawns
         {"fen", "4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999"},
         {"fen", QString(5000, 'x')},
     };

@@ -16,7 +16,7 @@ namespace fen_fixtures {
 struct Position {
     QString fen;
     QString quelle;
-    bool grenzenOk = true;  // within 8 pawns, 2 of each officer, 1 king per colour
+    bool grenzenOk = true;  // piece counts that promotions can reach
     QStringList zuege;      // sorted, promotions once (as a queen)
     qint64 perft3 = 0;
 };

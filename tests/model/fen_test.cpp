@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -64,7 +65,7 @@ int stelle(const QString& fen, const QString& teil, int n = 1) {
 TEST(FenLesen, FailsAtTheOffendingCharacter) {
     const QString dreiSpringer = "rnbqkbnr/pppppppp/8/8/8/2N5/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
     const QString zweiKoenige = "4k3/8/8/8/8/8/8/K3K3 w - - 0 1";
-    const QString dreiDamen = "qqqk4/8/8/8/8/8/8/4K3 b - - 0 1";
+    const QString zehnDamen = "qqqqqqqq/qq6/8/8/8/8/8/k6K b - - 0 1";
     const std::vector<std::pair<QString, int>> faelle{
         {"", 1},
         {"   ", 1},
@@ -91,11 +92,57 @@ TEST(FenLesen, FailsAtTheOffendingCharacter) {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 extra", 58},
         {dreiSpringer, stelle(dreiSpringer, "N", 3)},  // beyond the limits: a failure, not dropped
         {zweiKoenige, stelle(zweiKoenige, "K", 2)},
-        {dreiDamen, 3},
+        {zehnDamen, 11},
     };
     for (const auto& [fen, stelle] : faelle) {
         EXPECT_EQ(lesen(fen, true).ergebnis, stelle) << fen.toStdString();
         EXPECT_EQ(lesen(fen, false).ergebnis, stelle) << fen.toStdString();
+    }
+}
+
+// Promotions turn pawns into pieces: per colour the pawns and the pieces beyond the start's
+// (one queen, two of each other kind) are at most eight, so nine queens can stand on the board.
+TEST(FenLesen, EveryPieceCountThatPromotionsReachIsRead) {
+    using TTools::FenCheck;
+    struct Fall {
+        QString fen;
+        int stelle;  // 0: read; else where it fails, in every kind of reading
+        int damen;   // white's queens when read
+    };
+    const QString achtBauernDreiLaeufer = "BBB1k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1";
+    const QString achtBauernZweiDamen = "QQ2k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1";
+    const QString siebenBauernZweiGewandelt = "RRR1k3/8/8/8/8/8/PPPPPPP1/Q2QK3 w - - 0 1";
+    const QString zweiKoenige = "4k3/8/8/8/8/8/8/QQQQQQKK w - - 0 1";
+    const Fall faelle[] = {
+        {"QQQ5/8/8/7k/8/8/8/K7 w - - 0 4", 0, 3},
+        {"QQQQQQQQ/Q7/8/8/8/8/8/K6k b - - 0 1", 0, 9},
+        {"qqqqqqqq/q7/8/8/8/8/8/K6k w - - 0 1", 0, 0},
+        {"NNN1k3/8/8/8/8/8/PPPPPPP1/4K3 w - - 0 1", 0, 0},      // seven pawns and a third knight
+        {"RRRBBBNN/4k3/8/8/8/8/PPPPPP2/Q3K3 w - - 0 1", 0, 1},  // six pawns, two promoted
+        {"4k3/8/8/8/8/8/8/QQQQQQQK w - - 0 1", 0, 7},
+        {achtBauernDreiLaeufer, stelle(achtBauernDreiLaeufer, "P", 8), 0},
+        {achtBauernZweiDamen, stelle(achtBauernZweiDamen, "P", 8), 0},
+        {siebenBauernZweiGewandelt, stelle(siebenBauernZweiGewandelt, "Q", 2), 0},
+        {"QQQQQQQQ/QQ6/8/8/8/8/8/K6k w - - 0 1", 11, 0},  // a tenth queen
+        {zweiKoenige, stelle(zweiKoenige, "K", 2), 0},
+    };
+    for (const Fall& f : faelle) {
+        for (const FenCheck pruefung : {FenCheck::Lenient, FenCheck::SetUp, FenCheck::Strict}) {
+            for (const bool weissUnten : {true, false}) {
+                const Gelesen g = lesen(f.fen, weissUnten, pruefung);
+                EXPECT_EQ(g.ergebnis, f.stelle) << f.fen.toStdString() << (weissUnten ? "" : " turned");
+                if (g.ergebnis != 0) {
+                    continue;
+                }
+                const int weisseDame = weissUnten ? -DAME : DAME;
+                EXPECT_EQ(std::count(g.stellung.Feld.begin(), g.stellung.Feld.end(), weisseDame), f.damen)
+                    << f.fen.toStdString();
+                EXPECT_EQ(TTools::FenSchreiben(g.stellung, weissUnten, g.untenAmZug, 0, g.untenK, g.untenG,
+                                               g.obenK, g.obenG, true)
+                              .section(' ', 0, 1),
+                          f.fen.section(' ', 0, 1));
+            }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "konfig_fixture.h"
@@ -402,6 +403,50 @@ TEST_F(KonfigTest, LfOnlyFileReadsLikeCrLfAndLatin1IsKept) {
     dateiSchreiben(crlf);
     ASSERT_TRUE(TTools::KonfigLesen());
     EXPECT_EQ(gv_cfg, ausLf);
+}
+
+// A value typed with a control character in it (a CR in the middle of a line) reads as the
+// writer writes it: the character becomes a blank, so writing the file again changes nothing.
+TEST_F(KonfigTest, ControlCharactersInsideAValueBecomeBlanksAsTheWriterWritesThem) {
+    struct Fall {
+        QByteArray zeile;
+        QString gt_cfg_type::*feld;
+        QString wert;
+    };
+    const Fall faelle[] = {
+        {"Your name : Ab\rcd", &gt_cfg_type::NameMensch, "Ab cd"},
+        {"Mail my name : An\tna\001B", &gt_cfg_type::MailMeinName, "An na B"},
+        {"File oppon. chess pgm.  : /usr/games/stock\033fish", &gt_cfg_type::UCI_File_Name,
+         "/usr/games/stock fish"},
+        {"SMTP server : mail\177.example.org", &gt_cfg_type::SMTP_Server, "mail .example.org"},
+        {"Mail name opponent : Bert\013\014Berg", &gt_cfg_type::MailNameGegner, "Bert  Berg"},
+        {"Mail CC : a@b.de,\205 c@d.de", &gt_cfg_type::MailCC, "a@b.de,  c@d.de"},
+    };
+    QByteArray datei;
+    for (const Fall& f : faelle) {
+        datei += f.zeile + "\r\n";
+    }
+    dateiSchreiben(datei);
+    ASSERT_TRUE(TTools::KonfigLesen());
+    EXPECT_EQ(gv_cfg.Syntaxfehler, 0);
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(gv_cfg.*f.feld, f.wert) << f.zeile.toStdString();
+    }
+    const gt_cfg_type gelesen = gv_cfg;
+    ASSERT_TRUE(TTools::KonfigSchreiben());
+    const QByteArray geschrieben = dateiInhalt();
+    for (const QByteArray& zeile : geschrieben.split('\n')) {
+        const QByteArray inhalt = zeile.endsWith('\r') ? zeile.chopped(1) : zeile;
+        EXPECT_FALSE(std::any_of(inhalt.begin(), inhalt.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u < 0x20 || (u >= 0x7f && u < 0xa0);
+        })) << inhalt.toStdString();
+    }
+    gv_cfg = gt_cfg_type{};
+    ASSERT_TRUE(TTools::KonfigLesen());
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(gv_cfg.*f.feld, gelesen.*f.feld) << f.zeile.toStdString();
+    }
 }
 
 TEST_F(KonfigTest, MissingFileChangesNothingAndUnreadableFileReportsTheFailure) {

@@ -67,6 +67,13 @@ TEST(Partiekopf, DateValueCountsDaysFromDayZero) {
     const QDateTime zeit(QDate(2024, 3, 9), QTime(18, 30, 15));
     EXPECT_DOUBLE_EQ(datumAusZeit(QDateTime(QDate(2000, 1, 1), QTime(0, 0))), 36526.0);
     EXPECT_EQ(zeitAusDatum(datumAusZeit(zeit)), zeit);
+    // Before day 0 as well, with the time of day.
+    for (const QDateTime& alt :
+         {QDateTime(QDate(1851, 6, 21), QTime(14, 30)), QDateTime(QDate(1899, 12, 29), QTime(6, 0)),
+          QDateTime(QDate(1600, 2, 29), QTime(23, 59, 59))}) {
+        EXPECT_EQ(zeitAusDatum(datumAusZeit(alt)), alt) << alt.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_DOUBLE_EQ(datumAusZeit(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
     Partiekopf kopf;
     kopf.Datum = 1.0;
     EXPECT_FALSE(kopf.hatDatum());

@@ -1,6 +1,7 @@
 // FEN texts with chess.js's legal moves and perft counts, for the FEN routines and tavrel-cli.
-// Writes fen-positions.json: positions from seeded random play, each with its FEN, whether its
-// pieces fit our board's limits (8 pawns, 2 of each officer, 1 king per colour), its legal moves in
+// Writes fen-positions.json: positions from seeded random play and from games that promote again
+// and again, each with its FEN, whether its piece counts are ones that promotions can reach (per
+// colour one king, the pawns and the pieces beyond the start's at most eight), its legal moves in
 // coordinate form and the perft count to depth 3. Writes fen-perft.json: the six standard perft
 // positions with their counts to depth 4. Our engine promotes to one piece (a queen), so every
 // list and count here takes a promotion once: only the queen promotion is followed.
@@ -10,6 +11,7 @@ import { join } from 'node:path';
 import { Worker, isMainThread, parentPort, workerData } from 'node:worker_threads';
 import { Chess } from 'chess.js';
 import { legalMoves } from './legal-moves.mjs';
+import { promotionsReach } from './limits.mjs';
 import { random } from './random.mjs';
 
 // Perft over chess.js's internal generator (as its own perft does), promotions once.
@@ -64,12 +66,7 @@ async function perftAll(tasks) {
 }
 
 function withinLimits(fen) {
-    const counts = {};
-    for (const c of fen.split(' ')[0]) {
-        if (/[a-zA-Z]/.test(c)) counts[c] = (counts[c] || 0) + 1;
-    }
-    const limit = (c) => ({ p: 8, k: 1 })[c.toLowerCase()] ?? 2;
-    return Object.entries(counts).every(([c, n]) => n <= limit(c));
+    return promotionsReach(fen.split(' ')[0]);
 }
 
 // Flags of chess.js's internal moves (its BITS table).
@@ -90,6 +87,15 @@ function weight(m) {
     if ((m.piece === 'k' || m.piece === 'r') && !(m.flags & CASTLE)) w *= 0.3;
     return w;
 }
+
+// Games that promote again and again: three queens, and nine queens against a promoted knight.
+const PROMOTIONS = [
+    ['7k/PPP5/8/8/8/8/8/K7 w - - 0 1', 'a7a8q h8h7 b7b8q h7h6 c7c8q h6h5'],
+    [
+        '8/PPPPPPPP/8/8/8/8/6pp/Q3K2k w - - 0 1',
+        'a7a8q g2g1n c7c8q g1e2 d7d8q e2g1 e7e8q g1e2 f7f8q e2g1 g7g8q g1e2 h7h8q e2g1 b7b8q g1f3',
+    ],
+];
 
 const STANDARD = [
     'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1',
@@ -140,6 +146,19 @@ export default async function (outDir) {
             chess._makeMove(chosen);
         }
     }
+    PROMOTIONS.forEach(([start, line], k) => {
+        const chess = new Chess(start);
+        line.split(' ').forEach((move, ply) => {
+            chess.move(move);
+            const fen = chess.fen();
+            positions.push({
+                fen,
+                quelle: `wandlungen ${k + 1} halbzug ${ply + 1}`,
+                grenzenOk: withinLimits(fen),
+                zuege: legalMoves(chess),
+            });
+        });
+    });
     // Depth 3 for the random positions; depth 4 for the standard ones, split by their first move.
     const counted = positions.filter((p) => p.grenzenOk);
     const tasks = counted.map((p) => ({ fen: p.fen, depth: 3 }));

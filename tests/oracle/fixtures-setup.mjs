@@ -1,18 +1,19 @@
 // Positions as the set-up dialog may be handed them, each with chess.js's verdict. Writes
 // setup-positions.json: [{text (what is imported), fen (what chess.js reads), quelle, fenOk (chess.js
-// accepts the FEN), grenzenOk (within 8 pawns, 2 of each officer, 1 king per colour), randbauer (a
-// pawn on the first or last rank), koenigeOk (one king per colour), gegnerImSchach (the king of the
-// side not to move is attacked), spielbar (fenOk and not gegnerImSchach), zuege (the legal moves
-// of a playable position within the limits, promotions once as a queen), fenAus (chess.js's FEN of
-// a playable position)}]. Random placements with seeded chance (kings missing or doubled, pawns on
-// the edge rows, too many pieces, the side not to move in check, castling and en-passant fields
-// that the placement allows) and picked cases, among them the configuration's default test
-// positions, whose castling field "--" and move number 0 chess.js does not take: it reads them as
-// "-" and 1.
+// accepts the FEN), grenzenOk (piece counts that promotions can reach: per colour one king, the
+// pawns and the pieces beyond the start's at most eight), randbauer (a pawn on the first or last
+// rank), koenigeOk (one king per colour), gegnerImSchach (the king of the side not to move is
+// attacked), spielbar (fenOk and not gegnerImSchach), zuege (the legal moves of a playable position
+// within the limits, promotions once as a queen), fenAus (chess.js's FEN of a playable position)}].
+// Random placements with seeded chance (kings missing or doubled, pawns on the edge rows, many
+// pieces, the side not to move in check, castling and en-passant fields that the placement allows)
+// and picked cases, among them the configuration's default test positions, whose castling field
+// "--" and move number 0 chess.js does not take: it reads them as "-" and 1.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Chess, validateFen } from 'chess.js';
 import { legalMoves } from './legal-moves.mjs';
+import { promotionsReach } from './limits.mjs';
 import { random } from './random.mjs';
 
 const FILES = 'abcdefgh';
@@ -39,6 +40,10 @@ const PICKED = [
     ['8/8/8/8/8/8/8/8 w - - 0 1', 'empty board'],
     ['4k3/8/8/8/8/8/8/K3K3 w - - 0 1', 'two white kings'],
     ['4k3/8/8/8/8/8/8/NNN1K3 w - - 0 1', 'three white knights'],
+    ['QQQ5/8/8/7k/8/8/8/K7 w - - 0 4', 'three white queens'],
+    ['QQQQQQQQ/8/8/8/8/5n2/7p/Q3K2k w - - 1 9', 'nine white queens'],
+    ['4k3/8/8/8/8/8/PPPPPPPP/NNN1K3 w - - 0 1', 'eight pawns and a third knight'],
+    ['qqqqqqqq/qq6/8/8/8/8/8/k6K w - - 0 1', 'ten black queens'],
     ['rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3', 'en passant exf6'],
     ['rnbqkbnr/pppp1ppp/8/8/3Pp3/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 2', 'en passant exd3'],
     ['r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1', 'all castlings'],
@@ -74,8 +79,7 @@ function verdict(text, fen, quelle) {
     const placement = fen.split(' ')[0];
     const counts = {};
     for (const c of placement) if (/[a-zA-Z]/.test(c)) counts[c] = (counts[c] || 0) + 1;
-    const limit = (c) => ({ p: 8, k: 1 })[c.toLowerCase()] ?? 2;
-    const grenzenOk = Object.entries(counts).every(([c, n]) => n <= limit(c));
+    const grenzenOk = promotionsReach(placement);
     const rows = placement.split('/');
     const randbauer = /[pP]/.test(rows[0] + rows[7]);
     const koenigeOk = counts.K === 1 && counts.k === 1;

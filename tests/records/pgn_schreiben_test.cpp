@@ -2,6 +2,9 @@
 // append to a file; every written game reads back to the same text.
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include "pgn_test_support.h"
 #include "support/meldung_recorder.h"
@@ -112,7 +115,7 @@ TEST_F(PgnSchreiben, TagSectionWithEscapesUnknownDateAndAnOpenGame) {
     Partiekopf k;
     k.Ereignis = QStringLiteral("Club \"Open\"");
     k.Spielort = QStringLiteral("C:\\Schach");
-    k.Datum = 1.0;
+    k.Datum = 0;
     k.Runde = QStringLiteral("3");
     k.NameWeiss = QStringLiteral("Tom \"Tiger\" \\ Back");
     k.NameSchwarz = QStringLiteral("Bert");
@@ -134,8 +137,145 @@ TEST_F(PgnSchreiben, TagSectionWithEscapesUnknownDateAndAnOpenGame) {
                                                  "1. e4 *"));
     k.Datum = datumAusZeit(QDateTime(QDate(2024, 3, 15), QTime(17, 45)));
     EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"2024.03.15\"]\r\n"));
-    k.Datum = 0.5;
-    EXPECT_TRUE(TTools::PgnText(k).contains("[Date \"????.??.??\"]\r\n"));
+    // Only a header without a date has the unknown date, however old a real date is.
+    const std::pair<double, const char*> daten[] = {
+        {0.5, "1899.12.30"},
+        {1.0, "1899.12.31"},
+        {datumAusZeit(QDateTime(QDate(1851, 6, 21), QTime(14, 30))), "1851.06.21"},
+        {datumAusZeit(QDateTime(QDate(1600, 1, 1), QTime(0, 0))), "1600.01.01"},
+    };
+    for (const auto& [datum, text] : daten) {
+        k.Datum = datum;
+        EXPECT_TRUE(TTools::PgnText(k).contains(QStringLiteral("[Date \"%1\"]\r\n").arg(text))) << text;
+    }
+}
+
+// pgn-extract's reading of a file: the tags of each game from its JSON output.
+QJsonArray pgnExtractTags(const QString& pfad) {
+    QProcess extract;
+    extract.start("/usr/games/pgn-extract", {"--json", "-s", pfad});
+    if (!extract.waitForFinished(60000)) {
+        ADD_FAILURE() << "pgn-extract (tools/build.sh test installs it)";
+        return {};
+    }
+    return QJsonDocument::fromJson(extract.readAllStandardOutput()).array();
+}
+
+// Tag values come from the person, the configuration file and engines: a line break would end
+// the tag line, a quote the value. Each is written so that this reader and pgn-extract read the
+// value back, control characters as blanks.
+TEST_F(PgnSchreiben, TagValuesKeepToTheirLineAndReadBackWithQuotesAndBackslashes) {
+    struct TagFall {
+        const char* tag;
+        std::function<void(Partiekopf&, const QString&)> setzen;
+        std::function<QString(const Partiekopf&)> lesen;
+        QString wert, zeile, gelesen;
+    };
+    const auto feld = [](auto Partiekopf::*m) {
+        return std::pair{[m](Partiekopf& k, const QString& w) { k.*m = w; },
+                         [m](const Partiekopf& k) { return (k.*m).text(); }};
+    };
+    const auto fall = [&](const char* tag, auto Partiekopf::*m, const QString& wert, const QString& zeile,
+                          const QString& gelesen) {
+        const auto [setzen, lesen] = feld(m);
+        return TagFall{tag, setzen, lesen, wert, zeile, gelesen};
+    };
+    const std::vector<TagFall> faelle{
+        fall("Event", &Partiekopf::Ereignis, "Ab\rcd \"Open\"", R"(Ab cd \"Open\")", R"(Ab cd "Open")"),
+        fall("Site", &Partiekopf::Spielort, "C:\\Schach\nBerlin", R"(C:\\Schach Berlin)",
+             R"(C:\Schach Berlin)"),
+        fall("Round", &Partiekopf::Runde, "1\r\n\"2", R"(1  \"2)", R"(1  "2)"),
+        fall("White", &Partiekopf::NameWeiss, "Ab\rcd", "Ab cd", "Ab cd"),
+        fall("Black", &Partiekopf::NameSchwarz, "\"Ti\tger\" \\\001x", R"(\"Ti ger\" \\ x)",
+             R"("Ti ger" \ x)"),
+        fall("ECO", &Partiekopf::ECO, "C\1772", "C 2", "C 2"),
+    };
+    Partiekopf k = kopfMit(kStart, "*");
+    for (const TagFall& f : faelle) {
+        f.setzen(k, f.wert);
+    }
+    ASSERT_TRUE(spiele(kStart, true, {"e2e4", "e7e5"}));
+    const QString text = TTools::PgnText(k);
+    for (const TagFall& f : faelle) {
+        EXPECT_TRUE(text.contains(QStringLiteral("[%1 \"%2\"]\r\n").arg(f.tag, f.zeile))) << f.tag;
+    }
+    // No control character but the line ends.
+    EXPECT_FALSE(QString(text).remove(QLatin1String("\r\n")).contains(QRegularExpression("\\p{Cc}")));
+
+    const QString pfad = ordner.filePath("tags.pgn");
+    ASSERT_TRUE(TTools::PgnAnhaengen(pfad, k));
+    ASSERT_TRUE(TTools::PgnAnhaengen(pfad, k));
+    const Geladen g = laden(pfad, 1);
+    ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+    EXPECT_EQ(g.fehlerText, "");
+    ASSERT_EQ(g.liste.size(), 2u);
+    EXPECT_EQ(gv_max_history, 1);
+    const QJsonArray extract = pgnExtractTags(pfad);
+    ASSERT_EQ(extract.size(), 2);
+    for (const TagFall& f : faelle) {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(f.lesen(g.liste[i]), f.gelesen) << f.tag;
+            EXPECT_EQ(extract[i].toObject()[f.tag].toString(), f.gelesen) << f.tag;
+        }
+    }
+    EXPECT_EQ(TTools::PgnText(g.liste[1]), text);
+}
+
+// A Date tag keeps what it knows through a load and a save: a date of any year, a date known in
+// part, none.
+TEST_F(PgnSchreiben, EveryDateKnownInWholeOrInPartSurvivesLoadAndSave) {
+    struct DatumFall {
+        const char* datei;  // the Date tag's value in the file; null: no Date tag
+        const char* geschrieben;
+        QDate datum;  // the header's date when it is known in whole
+    };
+    const DatumFall faelle[] = {
+        {"1851.06.21", "1851.06.21", QDate(1851, 6, 21)},
+        {"1851.??.??", "1851.??.??", {}},
+        {"1851.06.??", "1851.06.??", {}},
+        {"1851.6.??", "1851.06.??", {}},
+        {"????.06.21", "????.06.21", {}},
+        {"????.??.??", "????.??.??", {}},
+        {nullptr, "????.??.??", {}},
+        {"1899.12.30", "1899.12.30", {}},
+        {"1899.12.31", "1899.12.31", QDate(1899, 12, 31)},
+        {"2024.3.5", "2024.03.05", QDate(2024, 3, 5)},
+        {"2024.13.??", "????.??.??", {}},  // no date that can be: passed over as before
+        {"2024.02.30", "????.??.??", {}},  // a bad date: reported, the game is loaded
+    };
+    for (const DatumFall& f : faelle) {
+        SCOPED_TRACE(f.datei != nullptr ? f.datei : "no Date tag");
+        QByteArray inhalt = "[Event \"E\"]\r\n";
+        if (f.datei != nullptr) {
+            inhalt += QByteArray("[Date \"") + f.datei + "\"]\r\n";
+        }
+        const QString pfad = datei("datum.pgn", inhalt + "[Result \"*\"]\r\n\r\n1. e4 *\r\n");
+        const Geladen g = laden(pfad, 0);
+        ASSERT_TRUE(g.ok) << g.fehlerText.toStdString();
+        const bool schlecht = QByteArray(f.datei != nullptr ? f.datei : "") == "2024.02.30";
+        EXPECT_EQ(g.fehlerText.contains("Syntaxf.Kopfdaten"), schlecht) << g.fehlerText.toStdString();
+        ASSERT_EQ(g.liste.size(), 1u);
+        const Partiekopf& kopf = g.liste[0];
+        EXPECT_EQ(kopf.Datum != 0, f.datum.isValid());
+        if (f.datum.isValid()) {
+            EXPECT_EQ(zeitAusDatum(kopf.Datum).date(), f.datum);
+        }
+        const QString zeile = QStringLiteral("[Date \"%1\"]\r\n").arg(f.geschrieben);
+        const QString text = TTools::PgnText(kopf);
+        EXPECT_TRUE(text.contains(zeile)) << text.toStdString();
+
+        // Saved and loaded once more, the text is the same.
+        const QString wieder = ordner.filePath("wieder.pgn");
+        QFile::remove(wieder);
+        ASSERT_TRUE(TTools::PgnAnhaengen(wieder, kopf));
+        const Geladen zweite = laden(wieder, 0);
+        ASSERT_TRUE(zweite.ok) << zweite.fehlerText.toStdString();
+        EXPECT_EQ(zweite.fehlerText, "");
+        EXPECT_EQ(TTools::PgnText(zweite.liste[0]), text);
+        const QJsonArray extract = pgnExtractTags(wieder);
+        ASSERT_EQ(extract.size(), 1);
+        EXPECT_EQ(extract[0].toObject()["Date"].toString(), f.geschrieben);
+    }
 }
 
 TEST_F(PgnSchreiben, WritesTheRedoTailAndStopsAtTheClosingEntry) {
@@ -212,6 +352,36 @@ TEST_F(PgnSchreiben, OtherProgramsReadTheWrittenGames) {
             nachKopf = nachKopf || zeile.trimmed().isEmpty();
         }
         EXPECT_EQ(zuege.simplified().toLower(), f.zuege.join(' '));
+    }
+}
+
+// Promotions can put nine queens of a colour on the board: such games, and games from such a
+// position, are saved and loaded to the position that chess.js reaches.
+TEST_F(PgnSchreiben, GamesWithPromotedPiecesAreSavedAndLoaded) {
+    struct WandlungsFall {
+        QString fen;
+        QStringList zuege;
+    };
+    const WandlungsFall faelle[] = {
+        {"7k/PPP5/8/8/8/8/8/K7 w - - 0 1", {"a7a8q", "h8h7", "b7b8q", "h7h6", "c7c8q", "h6h5"}},
+        {"QQQ5/8/8/7k/8/8/8/K7 w - - 0 4", {"b8b2", "h5h4", "c8c2", "h4h3"}},
+        {"qqqqqqqq/8/8/8/8/5N2/7P/q3k2K b - - 1 9", {"e1f1", "h2h3", "a8b7"}},
+    };
+    for (const WandlungsFall& f : faelle) {
+        SCOPED_TRACE(f.fen.toStdString());
+        ASSERT_TRUE(spiele(f.fen, true, f.zuege));
+        const QString pfad = ordner.filePath("wandlung.pgn");
+        QFile::remove(pfad);
+        ASSERT_TRUE(TTools::PgnAnhaengen(pfad, kopfMit(f.fen, "*")));
+        const Geladen g = laden(pfad, 0);
+        ASSERT_TRUE(g.ok) << g.fehlerText.toStdString() << gv_cfg.Fehlermeldung.toStdString();
+        EXPECT_EQ(g.fehlerText, "");
+        const QJsonArray partien = schachJsPartien(pfad);
+        ASSERT_EQ(partien.size(), 1);
+        const QJsonObject p = partien[0].toObject();
+        ASSERT_TRUE(p["ok"].toBool()) << p["error"].toString().toStdString();
+        const QStringList ihre = p["fen"].toString().split(' ');
+        EXPECT_EQ(endFen(g.liste[0]), QStringList({ihre[0], ihre[1], ihre[2], ihre[3], ihre[5]}).join(' '));
     }
 }
 

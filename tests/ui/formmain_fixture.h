@@ -22,6 +22,7 @@
 
 #include "dialog_antwort.h"
 #include "engine/thr_analyse.h"
+#include "engine/zufall.h"
 #include "model/konfig.h"
 #include "model/meldung.h"
 #include "model/meldungsbox.h"
@@ -160,6 +161,8 @@ protected:
     // would show it, which starts the first game.
     void starte(const QStringList& argumente = {}, bool zeigen = true) {
         programm = std::make_unique<Programm>(argumente);
+        // The start seeds the engine's chance from the clock; a test runs reproducibly.
+        EngineRandom().Seed(0);
         programm->FrmLg->Timer1->stop();
         fenster = programm->FormMain.get();
         fenster->setTicksVonHand(true);

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <vector>
+
+#include "engine/zufall.h"
 #include "formmain_fixture.h"
 #include "model/konfig.h"
 
@@ -70,6 +73,33 @@ TEST_F(StartTest, FirstStartWritesTheDefaultsAndShowsNoConfigurationError) {
     for (const QString& zeile : protokoll()) {
         EXPECT_FALSE(zeile.startsWith("Fehler")) << zeile.toStdString();
     }
+}
+
+// The random term draws from the engine's source: each start seeds it from the clock, whatever
+// state it was in, so that two games do not get the same terms.
+TEST_F(StartTest, EachStartSeedsTheEngineRandomSourceFromTheClock) {
+    konfiguriere([](gt_cfg_type& c) { c.Sprache = "English"; });
+    RandomSource fest(7);
+    std::vector<uint64_t> ungesaet;
+    for (int i = 0; i < 4; ++i) {
+        ungesaet.push_back(fest.Next());
+    }
+    std::vector<std::vector<uint64_t>> starts;
+    for (int start = 0; start < 2; ++start) {
+        EngineRandom().Seed(7);
+        programm = std::make_unique<Programm>(QStringList{});
+        std::vector<uint64_t> gezogen;
+        for (int i = 0; i < 4; ++i) {
+            gezogen.push_back(EngineRandom().Next());
+        }
+        EXPECT_NE(gezogen, ungesaet) << start;
+        starts.push_back(gezogen);
+        programm.reset();
+    }
+    EXPECT_NE(starts[0], starts[1]);
+    // A test seeds it for a reproducible run.
+    EngineRandom().Seed(7);
+    EXPECT_EQ(EngineRandom().Next(), ungesaet[0]);
 }
 
 TEST_F(StartTest, VersionRuleResetsTheLimitOutsideThreeThirtyToThreeNinetyNine) {

@@ -471,6 +471,46 @@ TEST_F(PartieSpeichernTest, DroppedFileIsLoadedOnALaterTick) {
     EXPECT_EQ(protokoll().value(1), TTools::PfadKurz(pfad, 38));
 }
 
+// A loaded game keeps its date through the tag dialog and the save, known in whole or in part
+// and however old, unless the person chooses another one.
+TEST_F(PartieSpeichernTest, ALoadedGameIsSavedWithItsDate) {
+    struct Fall {
+        const char* datum;
+        QDate gewaehlt;  // chosen in the tag dialog; invalid: left as shown
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {
+        {"1851.06.21", {}, "1851.06.21"},
+        {"1851.??.??", {}, "1851.??.??"},
+        {"1851.06.??", {}, "1851.06.??"},
+        {"????.??.??", {}, "????.??.??"},
+        {"2024.03.15", {}, "2024.03.15"},
+        {"1851.??.??", QDate(1852, 3, 4), "1852.03.04"},
+        {"1851.06.21", QDate(1999, 12, 31), "1999.12.31"},
+    };
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        QFile::remove(schnell());
+        dateiLaden(datei("alt.pgn", QByteArray("[Event \"Alt\"]\r\n[Date \"") + f.datum +
+                                        "\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 *\r\n"));
+        ASSERT_EQ(gv_max_history, 1);
+        ASSERT_TRUE(warteAufZug());
+        QDate gezeigt;
+        schnellSpeichern([&](TForm_PGN_Speichern& d) {
+            gezeigt = d.DateTimePicker1->date();
+            if (f.gewaehlt.isValid()) {
+                d.DateTimePicker1->setDate(f.gewaehlt);
+            }
+        });
+        if (QByteArray(f.datum) == "1851.06.21") {
+            EXPECT_EQ(gezeigt, QDate(1851, 6, 21));
+        }
+        EXPECT_TRUE(inhalt(schnell()).contains(QByteArray("[Date \"") + f.gespeichert + "\"]\r\n"))
+            << inhalt(schnell()).toStdString();
+    }
+}
+
 TEST_F(PartieSpeichernTest, TagDialogEditsTheHeader) {
     TForm_PGN_Speichern dialog;
     dialog.Kopf.Ereignis = QStringLiteral("Alt");

@@ -3,8 +3,10 @@
 // board, two persons, and positions that are over before the first move.
 
 #include <QCheckBox>
+#include <QToolButton>
 
 #include "setzen_fixture.h"
+#include "ui/board/form_wandlung.h"
 
 namespace {
 
@@ -180,6 +182,39 @@ TEST_F(SetzenPartieTest, TheMainWindowsExportNamesTheSideToMoveAndImportsIntoThe
     haupt->MI_ExpFENinAblageClick();
     EXPECT_EQ(ablage().toStdString(), "rnbqkbnr/1pp1pppp/p2P4/8/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     wieSchachJs(fen);
+}
+
+// A position reached by play with three queens of a side goes to the clipboard and comes back
+// through the set-up dialog's import, and the game goes on from it.
+TEST_F(SetzenPartieTest, APositionWithPromotedQueensIsExportedAndImportedAgain) {
+    neuesSpiel(true, 4);
+    haupt->MI_MenschMensch->setChecked(true);
+    oeffnen();
+    importieren("7k/PPP5/8/8/8/8/8/K7 w - - 0 1");
+    fertig();
+    for (const char* zug : {"a7a8", "h8h7", "b7b8", "h7h6", "c7c8", "h6h5"}) {
+        if (zug[3] == '8') {  // a pawn reaches the last rank
+            dialog_test::beantworteSpaeter<TForm_Wandlung>([](TForm_Wandlung& d) { d.BB_ws_Dame->click(); });
+        }
+        ziehe(zug);
+    }
+    haupt->MI_ExpFENinAblageClick();
+    const QString fen = ablage();
+    ASSERT_EQ(fen.toStdString(), "QQQ5/8/8/7k/8/8/8/K7 w - - 0 4");
+
+    // The dialog starts from the game's position: another one first, then the exported one.
+    oeffnen();
+    importieren("4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+    ablage(fen);
+    EXPECT_TRUE(taste(Qt::Key_I));
+    setzen->PauseBeenden();
+    EXPECT_EQ(memo().toStdString(), "QQQ5/8/8/7k/8/8/8/K7 w - - 0 1");
+    fertig();
+    EXPECT_EQ(brettFen().toStdString(), "QQQ5/8/8/7k/8/8/8/K7");
+    EXPECT_EQ(gv_zaehler_history, 0);
+    ziehe("c8c5");
+    ziehe("h5h4");
+    wieSchachJs("QQQ5/8/8/7k/8/8/8/K7 w - - 0 4");
 }
 
 }  // namespace

@@ -188,17 +188,17 @@ TEST(SetzRegeln, ImportTakesClipboardTextAsPastedAndRefusesWhatTheBoardCannotPla
         int fehler;
     } faelle[] = {
         {fen, 0},
-        {"\n  " + fen + "\r\n", 0},                // blanks and line ends around it
-        {"  x" + fen, 3},                          // the position counts in the pasted text
-        {fen + "\nmore text", 32},                 // a second line is a further field
-        {"4k3/8/8/8/8/8/8/4K3", 0},                // the placement alone
-        {"4k3/8/8/8/8/8/8/4K3   ", 0},             // the placement with trailing blanks
-        {"4k3/8/8/8/8/8/8/4K", 19},                // a placement that stops short
-        {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", 1},     // a pawn on rank 8
-        {"4k3/8/8/8/8/8/8/p3K3 b - - 0 1", 17},    // a pawn on rank 1
-        {"4k3/8/8/8/8/8/8/NNN1K3 w - - 0 1", 19},  // a third knight
-        {"8/8/8/8/8/8/8/8 w - - 0 1", 0},          // no kings: the person adds them
-        {"4k3/8/8/8/8/8/8/4K3 w -- - 0 0", 0},     // dashes for no castling
+        {"\n  " + fen + "\r\n", 0},                       // blanks and line ends around it
+        {"  x" + fen, 3},                                 // the position counts in the pasted text
+        {fen + "\nmore text", 32},                        // a second line is a further field
+        {"4k3/8/8/8/8/8/8/4K3", 0},                       // the placement alone
+        {"4k3/8/8/8/8/8/8/4K3   ", 0},                    // the placement with trailing blanks
+        {"4k3/8/8/8/8/8/8/4K", 19},                       // a placement that stops short
+        {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", 1},            // a pawn on rank 8
+        {"4k3/8/8/8/8/8/8/p3K3 b - - 0 1", 17},           // a pawn on rank 1
+        {"4k3/8/8/8/8/8/PPPPPPPP/NNN1K3 w - - 0 1", 26},  // a third knight beside eight pawns
+        {"8/8/8/8/8/8/8/8 w - - 0 1", 0},                 // no kings: the person adds them
+        {"4k3/8/8/8/8/8/8/4K3 w -- - 0 0", 0},            // dashes for no castling
         {"4k3/8/8/8/8/8/8/4K3 w -x - 0 1", 23},
         {QString(100000, 'x'), 1},
         {QString::fromUtf8("4k3/8/8/8/8/8/8/4K3 w – - 0 1"), 23},  // not a dash

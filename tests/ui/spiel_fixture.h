@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "dialog_antwort.h"
+#include "engine/zufall.h"
 #include "model/datenordner.h"
 #include "model/fen.h"
 #include "model/konfig.h"
@@ -128,6 +129,8 @@ protected:
         brett = std::make_unique<TFormBrett>();
         setzen = std::make_unique<TForm_SetzeFiguren>();
         haupt = std::make_unique<TFormMain>(sprache.get());
+        // The start seeds the engine's chance from the clock; a test runs reproducibly.
+        EngineRandom().Seed(0);
         ASSERT_TRUE(haupt->TexteGeladen());
         haupt->setTicksVonHand(true);
     }

@@ -17,6 +17,7 @@
 #include "engine/hashtabelle.h"
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
+#include "engine/zufall.h"
 #include "mail/thrempfangemail.h"
 #include "model/datenordner.h"
 #include "model/eroeffnungsbuch.h"
@@ -129,6 +130,7 @@ void TFormMain::FormCreate(const QStringList& argumente) {
     StatusPanel(1)->clear();
     POptimierungText.clear();
     m_zufall.seed(QRandomGenerator::system()->generate());
+    EngineRandom().Seed(ClockSeed());
 
     gv_cfg = gt_cfg_type{};
     FensterVorgaben();

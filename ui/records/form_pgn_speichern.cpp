@@ -57,7 +57,8 @@ TForm_PGN_Speichern::TForm_PGN_Speichern(QWidget* eltern) : QDialog(eltern) {
     DateTimePicker1 = new QDateTimeEdit(GroupBox1);
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat("dd.MM.yyyy");
-    DateTimePicker1->setMinimumDate(QDate(1899, 12, 30));
+    // Old games have old dates.
+    DateTimePicker1->setMinimumDate(QDate(100, 1, 1));
     Label_Datum = label(GroupBox1);
     Edit_Event = edit(GroupBox1, 64);
     Label_Bezeichnung = label(GroupBox1);
@@ -151,7 +152,12 @@ void TForm_PGN_Speichern::Edit_Elo_schwarzExit() {
 }
 
 void TForm_PGN_Speichern::BitBtn_SpeichernClick() {
-    Kopf.Datum = datumAusZeit(DateTimePicker1->dateTime());
+    // A date known only in part stays unless another one is chosen.
+    const double datum = datumAusZeit(DateTimePicker1->dateTime());
+    if (datum != Kopf.Datum) {
+        Kopf.Datum = datum;
+        Kopf.DatumPgn = QString();
+    }
     Kopf.Ereignis = Edit_Event->text();
     Kopf.ECO = Edit_ECO->text();
     Kopf.Spielort = Edit_Site->text();
