@@ -110,12 +110,16 @@ TEST_F(UciDialogTest, OneEngineMoveAtATime) {
 }
 
 TEST_F(UciDialogTest, AnEngineMoveWhileTheBoardIsBusyIsMadeWhenItIsFree) {
-    oeffne(fake({"@half:bestmove e2|e4"}));
+    oeffne(fake({"@wait:a"}));
     dialog->CheckBox_TVR_hat_sw->setChecked(true);  // the engine has white
     dialog->BitBtn_EinZugClick();
-    ASSERT_TRUE(warteBis([&] { return empfangen().contains("go movetime 100"); }));
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
     brettBeschaeftigen();
-    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 1; }, 20000)) << boxen().toStdString();
+    freigeben("a", {"bestmove e2e4"});
+    ASSERT_TRUE(warteOhneTakt([&] { return haupt->UciZugWartet(); })) << boxen().toStdString();
+    EXPECT_EQ(gv_zaehler_history, 0);
+    brettFreigeben();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 1; })) << boxen().toStdString();
     EXPECT_EQ(partieZuege().first(), "e2e4");
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
 }
