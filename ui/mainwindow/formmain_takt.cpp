@@ -108,9 +108,12 @@ void TFormMain::Timer_ZugAutoTimer() {
         // the program still ends.
         const bool lernSpiel = gv_lernen == 3 || (m_lernProgramm && gv_lernen < 0 && PSpielEnde);
         if (lernSpiel && (PSpielEnde || (gv_max_history >= 60 && ohneSchlagen) || minuten > 15)) {
+            const bool engineFehler = gv_lernen < 0;
             gv_lernen = 4;
-            TTools::LernErgebnis(minuten > 15 ? QStringLiteral("F01") : vPartiekopf.Ergebnis.text(),
-                                 snapshotOfGame());
+            const QString ergebnis = engineFehler   ? TTools::LernEngineFehler
+                                     : minuten > 15 ? QStringLiteral("F01")
+                                                    : vPartiekopf.Ergebnis.text();
+            TTools::LernErgebnis(ergebnis, snapshotOfGame());
             PSpielEnde = true;
             FStartTerminate = 10;
         }
