@@ -96,6 +96,12 @@ void TFormMain::Timer_ZugAutoTimer() {
 
     // While the computer's move is animated nothing waits for the analysis either.
     if (!analyseLaeuft() && !AnimationLaeuft()) {
+        // The own engine's game against the UCI dialog's engine is over: the dialog gets ready
+        // for the next one (a learning game ends the program instead).
+        if (PSpielEnde && PspieltGegen == Spielmodus::EngineGegenUci && FormUCI != nullptr &&
+            !m_lernProgramm) {
+            FormUCI->PartieZuEnde();
+        }
         if (gv_lernen == 1) {
             gv_lernen = 2;
             PMI_UCIClick();

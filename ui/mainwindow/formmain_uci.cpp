@@ -73,7 +73,13 @@ void TFormMain::PMI_UCIClick() {
         }
         FormUCI = nullptr;
     }
-    PStartMenschBerechnung = 2;
+    if (ObenAmZugInDerPartie() && !PSpielEnde && !analyseLaeuft()) {
+        // The own engine's side is to move (the dialog's game stopped before its move): it
+        // makes that move.
+        FStartComputerBerechnug = 2;
+    } else {
+        PStartMenschBerechnung = 2;
+    }
     Label_Mensch->setText(gv_cfg.NameMensch);
     KlammernPlatzieren();
 }
