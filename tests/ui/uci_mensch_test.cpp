@@ -257,6 +257,20 @@ TEST_F(MenschUciTest, StopWhileTheEngineThinksTakesThePersonsMoveBack) {
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
 }
 
+// Stop right after the engine's move, before the person's turn has begun: nothing thinks, so
+// nothing is taken back.
+TEST_F(MenschUciTest, StopJustAfterTheEnginesMoveTakesNothingBack) {
+    starteGegen(fake({"bestmove e7e5", "bestmove b8c6"}));
+    zieheUndWarte("e2e4");
+    ASSERT_EQ(gv_zaehler_history, 2) << boxen().toStdString();
+    ASSERT_FALSE(haupt->PMenschAmZug);  // the scheduler has not served the person's turn yet
+    haupt->ToolButton_StopClick();
+    EXPECT_EQ(gv_zaehler_history, 2);
+    EXPECT_FALSE(empfangen().contains("stop"));
+    zieheUndWarte("g1f3");
+    EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5", "g1f3", "b8c6"})) << boxen().toStdString();
+}
+
 // Switched on when the own engine is to make the game's first move: that move is the own
 // engine's; the engine answers the person's moves from then on.
 TEST_F(MenschUciTest, SwitchedOnBeforeTheFirstMoveTheOwnEngineMakesIt) {
