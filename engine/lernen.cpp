@@ -80,6 +80,9 @@ int LernErgebnisCode(const QString& ergebnis, bool weissUnten) {
     if (ergebnis == QLatin1String("F01")) {
         return 10;
     }
+    if (ergebnis == LernEngineFehler) {
+        return 11;
+    }
     if (ergebnis == QLatin1String("1-0")) {
         return weissUnten ? 1 : 3;
     }

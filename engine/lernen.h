@@ -25,8 +25,12 @@ void LernParameterLesen(const QString& text);
 // The fourteen weights joined by "_".
 QString LernParameterText();
 // The result code of a game's Result text: 0 empty, 1 the bottom side won, 2 a draw, 3 the
-// top side won, 10 "F01", 9 anything else.
+// top side won, 10 "F01", 11 LernEngineFehler, 9 anything else.
 int LernErgebnisCode(const QString& ergebnis, bool weissUnten);
+// The result text of a learning game that a failure ended (the external engine's illegal or
+// unreadable move, crash or silence, or a failed analysis): its own code, apart from a game cut
+// short.
+inline const QString LernEngineFehler = QStringLiteral("F02");
 // The result line of the game (without line end), from the GUI thread's copy of it.
 QString LernErgebnisZeile(const QString& ergebnis, const GameSnapshot& spiel);
 // Appends the result line to "Lernergebnisse.csv"; with "DEBUG" writes it to the trace only.

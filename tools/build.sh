@@ -10,7 +10,7 @@ mode=${1:-run}
 packages=(build-essential cmake git pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libssl-dev libcurl4-openssl-dev libgmime-3.0-dev fonts-dejavu-core python3)
 test_packages=(stockfish pgn-extract tidy xvfb xdotool openbox dovecot-pop3d python3-aiosmtpd openssl
-               desktop-file-utils clang-format)
+               desktop-file-utils clang-format x11-utils)
 
 install_packages() {
     local wanted=("${packages[@]}")

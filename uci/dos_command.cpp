@@ -117,9 +117,18 @@ void TDosCommand::lesen() {
         while ((ende = m_puffer.indexOf('\n')) >= 0) {
             const QByteArray zeile = ohneZeilenende(m_puffer.left(ende));
             m_puffer.remove(0, ende + 1);
-            if (m_zuLang || zeile.size() > MaxZeile) {
+            if (m_zuLang) {
                 m_zuLang = false;
-                TraceEintrag("TDosCommand: over-long line dropped");
+                continue;
+            }
+            if (zeile.size() > MaxZeile) {
+                ueberlang();
+                if (!selbst) {
+                    return;
+                }
+                if (generation != m_generation) {
+                    break;
+                }
                 continue;
             }
             emit NewLine(zeilenText(zeile), otEntireLine);
@@ -133,8 +142,14 @@ void TDosCommand::lesen() {
         if (generation != m_generation) {
             continue;
         }
-        if (m_puffer.size() > MaxZeile) {
+        if (m_puffer.size() > MaxZeile && !m_zuLang) {
             m_zuLang = true;
+            m_puffer.clear();
+            ueberlang();
+            if (!selbst) {
+                return;
+            }
+        } else if (m_zuLang) {
             m_puffer.clear();
         } else if (!m_puffer.isEmpty() && !m_zuLang) {
             emit NewLine(zeilenText(ohneZeilenende(m_puffer)), otBeginningOfLine);
@@ -144,6 +159,11 @@ void TDosCommand::lesen() {
         }
     }
     m_liest = false;
+}
+
+void TDosCommand::ueberlang() {
+    TraceEintrag(QStringLiteral("TDosCommand: a line longer than %1 characters dropped").arg(MaxZeile));
+    emit ZeileZuLang();
 }
 
 void TDosCommand::prozessEnde() {

@@ -14,8 +14,10 @@ class TDosCommand : public QObject {
     Q_OBJECT
 public:
     enum Ausgabe { otEntireLine, otBeginningOfLine };
-    // Longer lines are dropped whole: no handler sees a cut line.
-    static constexpr int MaxZeile = 4096;
+    // Lines are read whole up to this length, far beyond what an engine writes (its info and
+    // ponder tails included). A longer line is dropped whole and reported by ZeileZuLang: no
+    // handler sees a cut line.
+    static constexpr int MaxZeile = 1024 * 1024;
 
     explicit TDosCommand(QObject* eltern = nullptr);
     ~TDosCommand() override;
@@ -37,12 +39,15 @@ signals:
     // A complete line, or the beginning of a line whose end has not come yet (the whole line
     // comes again later). Control characters are blanks.
     void NewLine(const QString& zeile, TDosCommand::Ausgabe art);
+    // A line longer than MaxZeile came and was dropped (once for each such line).
+    void ZeileZuLang();
     // The process ended by itself (not by Stop): crash or exit, as a short text.
     void Beendet(const QString& grund);
 
 private:
     void lesen();
     void prozessEnde();
+    void ueberlang();
     void abbauen();
 
     QProcess* m_prozess = nullptr;

@@ -14,6 +14,7 @@ void nachrichtenVerarbeiten() {
 TUciSitzung::TUciSitzung(QObject* eltern) : QObject(eltern) {
     connect(&m_prozess, &TDosCommand::NewLine, this, &TUciSitzung::zeileLesen);
     connect(&m_prozess, &TDosCommand::Beendet, this, &TUciSitzung::prozessEnde);
+    connect(&m_prozess, &TDosCommand::ZeileZuLang, this, &TUciSitzung::ZeileZuLang);
     m_wache.setSingleShot(true);
     connect(&m_wache, &QTimer::timeout, this, &TUciSitzung::KeineAntwort);
     m_uciFrist.setSingleShot(true);

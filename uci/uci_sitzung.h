@@ -71,6 +71,8 @@ public:
     QString FehlerText() const;
     // The engine has answered "uciok" or "readyok".
     bool Bereit() const { return m_bereit; }
+    // The engine's time to get ready or to answer runs: KeineAntwort follows unless it answers.
+    bool WacheAktiv() const { return m_wache.isActive(); }
 
     // Opens a request for the move in this point of the game and sends it: the position line
     // from the history and "go movetime" with these milliseconds. wartezeit: how long the
@@ -104,6 +106,9 @@ signals:
     void AnfrageGesendet(const QStringList& zeilen);
     // The engine did not answer "readyok" or the open request in time; the process still runs.
     void KeineAntwort();
+    // The engine wrote a line longer than TDosCommand::MaxZeile: it was dropped. The process
+    // still runs and the request stays as it was.
+    void ZeileZuLang();
     // The process ended by itself (crash or exit), as a short text. The request is still
     // visible to the handler.
     void Beendet(const QString& grund);

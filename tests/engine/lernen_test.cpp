@@ -108,8 +108,8 @@ TEST_F(LernenTest, TheResultLineCountsMovesRatingAndMaterial) {
     gv_Stellung[88] = LEER;  // the bottom side is a pawn down (600)
     EXPECT_EQ(TTools::LernErgebnisZeile("1-0", snapshotOfGame()),
               "1;84;62;206;80_40_14_6_202_8_40_70_50_80_150_150_50_3");
-    const std::pair<QString, int> codes[] = {{"", 0},    {"1-0", 1},  {"1/2-1/2", 2},
-                                             {"0-1", 3}, {"F01", 10}, {"*", 9}};
+    const std::pair<QString, int> codes[] = {{"", 0},     {"1-0", 1},  {"1/2-1/2", 2}, {"0-1", 3},
+                                             {"F01", 10}, {"F02", 11}, {"*", 9}};
     for (const auto& [text, code] : codes) {
         EXPECT_EQ(TTools::LernErgebnisCode(text, true), code) << text.toStdString();
     }

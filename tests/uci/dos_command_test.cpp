@@ -13,8 +13,10 @@ struct Empfang {
     QStringList zeilen;    // complete lines
     QStringList anfaenge;  // beginnings of unfinished lines
     QStringList enden;
+    int zuLang = 0;  // lines reported as longer than the limit
 
     void verbinde(TDosCommand& dos) {
+        QObject::connect(&dos, &TDosCommand::ZeileZuLang, [this] { ++zuLang; });
         QObject::connect(&dos, &TDosCommand::NewLine, [this](const QString& z, TDosCommand::Ausgabe art) {
             (art == TDosCommand::otEntireLine ? zeilen : anfaenge) << z;
         });
@@ -68,19 +70,33 @@ TEST_F(DosCommandTest, AnUnfinishedLineComesAsItsBeginningThenWhole) {
     EXPECT_EQ(empfang.zeilen, QStringList{"bestmove e7e5"});
 }
 
-TEST_F(DosCommandTest, JunkIsCleanedAndOverlongLinesAreDroppedWhole) {
-    ASSERT_TRUE(starte({"@junk+bestmove e7e5"}));
+TEST_F(DosCommandTest, JunkIsCleanedAndOverlongLinesAreDroppedWholeAndReported) {
+    ASSERT_TRUE(starte({"@junk+@huge+@junk+bestmove e7e5"}));
     dos.SendLine("go");
     ASSERT_TRUE(warteBis([&] { return empfang.zeilen.contains("bestmove e7e5"); }));
     for (const QString& z : empfang.zeilen + empfang.anfaenge) {
         EXPECT_LE(z.size(), TDosCommand::MaxZeile);
         for (const QChar c : z) {
             EXPECT_FALSE(c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-                << z.toStdString();
+                << z.left(80).toStdString();
         }
         EXPECT_FALSE(z.contains("a2a4")) << "a piece of the over-long line was handed on";
     }
-    EXPECT_TRUE(empfang.zeilen.contains("info depth 1 score cp 20 pv zz99"));
+    EXPECT_EQ(empfang.zuLang, 1);
+    // The long lines below the limit, before and after the dropped one, come whole.
+    EXPECT_EQ(empfang.zeilen.count("info string " + QString(200000, 'x')), 2);
+    EXPECT_EQ(empfang.zeilen.count("info depth 1 score cp 20 pv zz99"), 2);
+}
+
+// An engine's bestmove with a long tail (its ponder line, info) is one line like any other.
+TEST_F(DosCommandTest, ALongLineBelowTheLimitComesWhole) {
+    ASSERT_TRUE(starte({"@long:bestmove e7e5 ponder g1f3+bestmove d7d5"}));
+    dos.SendLine("go");
+    ASSERT_TRUE(warteBis([&] { return empfang.zeilen.size() >= 2; }));
+    ASSERT_EQ(empfang.zeilen.size(), 2);
+    EXPECT_EQ(empfang.zeilen.first(), "bestmove e7e5 ponder g1f3 " + QString(200000, 'x'));
+    EXPECT_EQ(empfang.zeilen.last(), "bestmove d7d5");
+    EXPECT_EQ(empfang.zuLang, 0);
 }
 
 TEST_F(DosCommandTest, ACrashOrAnExitIsReportedOnce) {

@@ -139,11 +139,15 @@ TEST_F(EroeffnungsansichtTest, ALineThatCannotStopTheAnalysisSaysSo) {
                               QObject* fenster) {
         return new uci_test::ZaeheAnalyse(auftrag, empfaenger, fenster);
     };
+    // The analysis holds on until the test is done, also when an assertion ends it early.
+    uci_test::ZaeheAnalyse::frei = false;
+    const std::shared_ptr<void> freigabe(nullptr, [](void*) { uci_test::ZaeheAnalyse::frei = true; });
     haupt->Vorschlag_berechnen(0);
     ASSERT_TRUE(haupt->analyseLaeuft());
     waehle(0, true);
     EXPECT_EQ(haupt->EditMeldung->text(), "Bitte warten ...");
     EXPECT_EQ(gv_max_history, -1);  // nothing was replayed
+    uci_test::ZaeheAnalyse::frei = true;
     EXPECT_TRUE(haupt->AnalyseEndeAbwarten(10000));
 }
 

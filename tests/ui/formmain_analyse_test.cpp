@@ -534,5 +534,5 @@ TEST_F(AnalyseTest, AFailedAnalysisInLearningModeRecordsTheGameAndEndsTheProgram
     EXPECT_TRUE(fenster->ProgrammBeendet());
     QFile datei(pfad("Lernergebnisse.csv"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(datei.readAll().startsWith("0;"));
+    EXPECT_TRUE(datei.readAll().startsWith("11;"));  // a failed game, not one cut short (0)
 }

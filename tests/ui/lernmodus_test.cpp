@@ -78,8 +78,8 @@ TEST_F(LernmodusTest, AnEngineThatDiesEndsTheLearningGameWithItsResult) {
     ASSERT_EQ(zeilen.size(), 1);
     const QStringList felder = zeilen.first().split(';');
     ASSERT_EQ(felder.size(), 5);
-    EXPECT_EQ(felder[0], "0");  // no result
-    EXPECT_EQ(felder[1], "1");  // the own engine's first move
+    EXPECT_EQ(felder[0], "11");  // the engine failed, not a game cut short (0)
+    EXPECT_EQ(felder[1], "1");   // the own engine's first move
     EXPECT_EQ(felder[4], Textform);
     EXPECT_EQ(gv_lernen, 4);
 }
@@ -93,7 +93,7 @@ TEST_F(LernmodusTest, AnIllegalEngineMoveShowsNoBoxAndEndsTheProgram) {
     EXPECT_TRUE(fenster->EditMeldung->text().contains("Dieser Zug ist nicht erlaubt!"))
         << fenster->EditMeldung->text().toStdString();
     ASSERT_EQ(zeilen.size(), 1);
-    EXPECT_EQ(zeilen.first().split(';').value(0), "0");  // no result
+    EXPECT_EQ(zeilen.first().split(';').value(0), "11");  // the engine failed
 }
 
 TEST_F(LernmodusTest, AMissingEngineEndsTheLearningGameWithoutAResult) {
@@ -101,7 +101,7 @@ TEST_F(LernmodusTest, AMissingEngineEndsTheLearningGameWithoutAResult) {
     ASSERT_EQ(zeilen.size(), 1);
     const QStringList felder = zeilen.first().split(';');
     ASSERT_EQ(felder.size(), 5);
-    EXPECT_EQ(felder[0], "0");  // no result
+    EXPECT_EQ(felder[0], "11");  // the engine failed, not a game cut short (0)
     EXPECT_EQ(felder[4], Textform);
     EXPECT_EQ(gv_lernen, 4);
 }

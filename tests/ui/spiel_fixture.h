@@ -44,13 +44,17 @@ public:
         if (knoepfe == BoxKnoepfe::JaNein && antwortNein) {
             return BoxAntwort::Nein;
         }
+        if (knoepfe == BoxKnoepfe::JaAbbruch && antwortAbbruch) {
+            return BoxAntwort::Abbruch;
+        }
         if (knoepfe == BoxKnoepfe::JaAbbruch || knoepfe == BoxKnoepfe::JaNein) {
             return BoxAntwort::Ja;
         }
         return BoxAntwort::Ok;
     }
     QStringList texte;
-    bool antwortNein = false;  // a Yes/No question is answered No
+    bool antwortNein = false;     // a Yes/No question is answered No
+    bool antwortAbbruch = false;  // a Yes/Abort question is answered Abort
 };
 
 // The display square of a square name ("e2") in the orientation.

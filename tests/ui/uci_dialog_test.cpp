@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "uci_test_helfer.h"
 #include "ui/engine/formuci.h"
@@ -37,6 +38,14 @@ protected:
     QStringList memo() const { return dialog->Memo1->toPlainText().split('\n'); }
     bool knoepfeZurueck() const {
         return dialog->BitBtn_EinZug->isEnabled() && dialog->BitBtn_Endlos->isEnabled();
+    }
+
+    // The dialog waits for the next game: both play buttons and "Tavrel hat schwarz" can be
+    // used, Pause cannot, and no engine runs.
+    bool bereitFuerNeuesSpiel() const {
+        return knoepfeZurueck() && dialog->CheckBox_TVR_hat_sw->isEnabled() &&
+               !dialog->BitBtn_Pause->isEnabled() && !dialog->vDosCommand->Laeuft() &&
+               !dialog->GegnerHatGezogen;
     }
 
     std::unique_ptr<TFormUCI> dialog;
@@ -110,12 +119,16 @@ TEST_F(UciDialogTest, OneEngineMoveAtATime) {
 }
 
 TEST_F(UciDialogTest, AnEngineMoveWhileTheBoardIsBusyIsMadeWhenItIsFree) {
-    oeffne(fake({"@half:bestmove e2|e4"}));
+    oeffne(fake({"@wait:a"}));
     dialog->CheckBox_TVR_hat_sw->setChecked(true);  // the engine has white
     dialog->BitBtn_EinZugClick();
-    ASSERT_TRUE(warteBis([&] { return empfangen().contains("go movetime 100"); }));
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
     brettBeschaeftigen();
-    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 1; }, 20000)) << boxen().toStdString();
+    freigeben("a", {"bestmove e2e4"});
+    ASSERT_TRUE(warteOhneTakt([&] { return haupt->UciZugWartet(); })) << boxen().toStdString();
+    EXPECT_EQ(gv_zaehler_history, 0);
+    brettFreigeben();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 1; })) << boxen().toStdString();
     EXPECT_EQ(partieZuege().first(), "e2e4");
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
 }
@@ -173,6 +186,115 @@ TEST_F(UciDialogTest, AHangingOrDeadEngineEndsTheGameWithAMessage) {
         dialog->close();
         haupt->MI_Mensch_faengt_anClick();
     }
+}
+
+// After an illegal engine move the game is over and the dialog starts the next one.
+TEST_F(UciDialogTest, AfterAnIllegalEngineMoveTheNextGameCanStart) {
+    oeffne(fake({"bestmove a7a1"}));
+    dialog->CheckBox_TVR_hat_sw->setChecked(true);  // the engine has white
+    dialog->BitBtn_EndlosClick();
+    ASSERT_TRUE(warteBis([&] { return haupt->PSpielEnde && bereitFuerNeuesSpiel(); }))
+        << boxen().toStdString();
+    EXPECT_EQ(boxen().toStdString(), "A7 A1 Dieser Zug ist nicht erlaubt!");
+    EXPECT_EQ(gv_zaehler_history, 0);
+
+    // Another engine for the next game, as the person may choose it in the dialog.
+    box.texte.clear();
+    gv_lernen = 0;
+    dialog->Edit_NameSchachPrgm->setText(fake({"bestmove e2e4", "bestmove d2d4"}));
+    dialog->BitBtn_EndlosClick();
+    EXPECT_TRUE(dialog->BitBtn_Pause->isEnabled());
+    EXPECT_FALSE(dialog->CheckBox_TVR_hat_sw->isEnabled());
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history >= 3; })) << boxen().toStdString();
+    EXPECT_FALSE(haupt->PSpielEnde);
+    EXPECT_EQ(partieZuege()[0], "e2e4");
+    EXPECT_EQ(partieZuege()[2], "d2d4");
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
+// Abort in the question about the unsaved game: no game against the engine, the dialog as it
+// was before the click, the main game untouched.
+TEST_F(UciDialogTest, AbortInTheNewGameQuestionLeavesEverythingAsItWas) {
+    ziehe("e2e4");
+    ASSERT_TRUE(warteAufZug());
+    ASSERT_EQ(gv_zaehler_history, 2);
+    const QStringList vorher = partieZuege();
+    oeffne(fake({"bestmove e7e5"}));
+    box.antwortAbbruch = true;
+    dialog->BitBtn_EinZugClick();
+    EXPECT_TRUE(box.texte.join('|').contains("Neue Partie starten:")) << boxen().toStdString();
+    EXPECT_TRUE(bereitFuerNeuesSpiel());
+    EXPECT_TRUE(dialog->BitBtn_AuswahlSchachProgr->isEnabled());
+    EXPECT_EQ(haupt->PspieltGegen, 0);
+    EXPECT_EQ(gv_cfg.NameMensch, "Anna");
+    EXPECT_EQ(partieZuege(), vorher);
+
+    // A second click, answered Yes, starts the game.
+    box.antwortAbbruch = false;
+    dialog->BitBtn_EinZugClick();
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::EngineGegenUci);
+    EXPECT_TRUE(dialog->vDosCommand->Laeuft());
+    ASSERT_TRUE(warteBis([&] { return gv_zaehler_history >= 1; })) << boxen().toStdString();
+}
+
+// After a finished game (mate, stalemate or a draw by the rules, its box answered) the dialog
+// starts the next one.
+TEST_F(UciDialogTest, AfterAFinishedGameAgainstStockfishTheNextGameCanStart) {
+    if (!QFile::exists(Stockfish)) {
+        GTEST_SKIP() << "no stockfish";
+    }
+    oeffne(Stockfish);
+    dialog->BitBtn_EndlosClick();
+    ASSERT_TRUE(warteBis([&] { return haupt->PSpielEnde; }, 600000)) << partieZuege().join(' ').toStdString();
+    ASSERT_TRUE(warteBis([&] { return bereitFuerNeuesSpiel(); }));
+    EXPECT_FALSE(box.texte.isEmpty());  // the end of the game was told
+    dialog->BitBtn_EndlosClick();
+    EXPECT_TRUE(dialog->vDosCommand->Laeuft());
+    EXPECT_FALSE(haupt->PSpielEnde);
+    ASSERT_TRUE(warteBis([&] { return gv_zaehler_history >= 4; }, 60000)) << boxen().toStdString();
+    const QJsonObject urteil = spiel_test::schachJsPruefung(partieZuege());
+    EXPECT_TRUE(urteil["legal"].toBool()) << partieZuege().join(' ').toStdString();
+}
+
+// The engine ends while the own engine's first move is still to come; Cancel: the main game
+// goes on, the own engine makes that move and the person can answer it.
+TEST_F(UciDialogTest, CancelAfterTheEngineEndedLeavesTheMainGamePlayable) {
+    gv_cfg.UCI_File_Name = fake({"--exit", "bestmove e7e5"});
+    bool geklickt = false;
+    bool beendet = false;
+    QTimer treiber;
+    QObject::connect(&treiber, &QTimer::timeout, [&] {
+        if (FormUCI == nullptr) {
+            return;
+        }
+        if (!geklickt) {
+            geklickt = true;
+            FormUCI->BitBtn_EndlosClick();  // Tavrel has white and begins
+            return;
+        }
+        if (FormUCI->Memo1->toPlainText().contains("Fake ended: exit code 0")) {
+            beendet = gv_zaehler_history == 0 && haupt->FStartComputerBerechnug >= 0;
+            FormUCI->close();
+        }
+    });
+    treiber.start(10);
+    QTimer::singleShot(60000, [&] {
+        if (FormUCI != nullptr) {
+            FormUCI->close();
+        }
+    });
+    haupt->PMI_UCIClick();
+    treiber.stop();
+    ASSERT_TRUE(beendet) << "the engine did not end before the own engine's first move";
+    EXPECT_EQ(haupt->PspieltGegen, 0);
+    EXPECT_FALSE(haupt->PSpielEnde);
+    ASSERT_TRUE(warteAufZug());
+    EXPECT_EQ(gv_zaehler_history, 1);
+    EXPECT_FALSE(haupt->PSpielEnde);
+    const QString eroeffnung = partieZuege().first();
+    ziehe(eroeffnung.startsWith("b1") || eroeffnung.startsWith("g1") ? "d7d6" : "g8f6");
+    ASSERT_TRUE(warteAufZug());
+    EXPECT_EQ(gv_zaehler_history, 3);
 }
 
 TEST_F(UciDialogTest, TheOwnEnginePlaysAWholeGameAgainstStockfishWithAPause) {

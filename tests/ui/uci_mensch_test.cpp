@@ -58,18 +58,24 @@ TEST_F(MenschUciTest, TheEngineGetsTheGameAsUciLinesAndAnswersInBothOrientations
 }
 
 TEST_F(MenschUciTest, WithTheBoardTurnedTheEngineMoveIsMirrored) {
-    // The own engine opens for white; the engine answers for white from then on.
-    starteGegen(fake({"bestmove b1c3"}), false);
+    // The own engine opens for white; the engine answers for white from then on, with a move
+    // that the test picks once it has seen the opening.
+    starteGegen(fake({"@wait:z"}), false);
     ASSERT_TRUE(warteAufZug());
     ASSERT_EQ(gv_zaehler_history, 1);
-    if (partieZuege().first() == "b1c3" || partieZuege().first() == "a2a3" ||
-        partieZuege().first() == "b2b3") {
-        GTEST_SKIP() << "the opening move takes the engine's square";
-    }
-    zieheUndWarte("g8f6");
-    ASSERT_EQ(gv_zaehler_history, 3) << boxen().toStdString();
-    EXPECT_EQ(partieZuege().last(), "b1c3");
-    EXPECT_TRUE(empfangen().contains("position startpos moves " + partieZuege().mid(0, 2).join(' ') + ' '));
+    const QString eroeffnung = partieZuege().first();
+    const QString antwort = eroeffnung.startsWith("b1") ? "g1f3" : "b1c3";
+    ziehe("g8f6");
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
+    EXPECT_TRUE(empfangen().contains("position startpos moves " + eroeffnung + " g8f6 "))
+        << empfangen().join('/').toStdString();
+    EXPECT_EQ(gv_zaehler_history, 2);
+    freigeben("z", {"bestmove " + antwort});
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 3; })) << boxen().toStdString();
+    EXPECT_EQ(partieZuege().last(), antwort);
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+    protokollPasstZurHistorie();
 }
 
 TEST_F(MenschUciTest, MatingTheEngineEndsTheGameWithoutAskingIt) {
@@ -93,33 +99,49 @@ TEST_F(MenschUciTest, MatingTheEngineEndsTheGameWithoutAskingIt) {
     EXPECT_TRUE(urteil["checkmate"].toBool());
 }
 
-TEST_F(MenschUciTest, BrokenAnswersAreRefusedAndTheGameStaysIntact) {
+// A move that cannot be made is refused, and as no other will come, the own engine makes the
+// move owed, as for a dead engine. Junk and long lines are no answer; a long answer is one.
+TEST_F(MenschUciTest, BrokenAnswersAreRefusedAndTheOwnEngineMakesTheMoveOwed) {
     struct Fall {
         const char* antwort;
-        const char* box;  // the error box, empty for none
-        const char* zug;  // the engine's move made, empty for none
+        const char* box;      // the error box, empty for none
+        const char* zug;      // the engine's move made, empty for none
+        const char* meldung;  // the message when the engine is switched off, empty when it plays on
     };
     const Fall faelle[] = {
-        {"bestmove a7a1", "UCI draw bestmove a7a1 not found. 3", ""},
-        {"bestmove e2e4", "UCI draw bestmove e2e4 not found. 3", ""},
-        {"bestmove (none)", "UCI draw  bestmove (none) not found. 2", ""},
-        {"@junk+bestmove e7e5", "", "e7e5"},
-        {"@half:bestmove e7|e5", "", "e7e5"},
+        {"bestmove a7a1", "UCI draw bestmove a7a1 not found. 3", "", "UCI Fake: illegal move bestmove a7a1"},
+        {"bestmove e2e4", "UCI draw bestmove e2e4 not found. 3", "", "UCI Fake: illegal move bestmove e2e4"},
+        {"bestmove (none)", "UCI draw  bestmove (none) not found. 2", "",
+         "UCI Fake: no move in bestmove (none)"},
+        {"@huge+bestmove e7e5", "", "", "UCI Fake: a line longer than 1048576 characters"},
+        {"@junk+bestmove e7e5", "", "e7e5", ""},
+        {"@half:bestmove e7|e5", "", "e7e5", ""},
+        {"@long:bestmove e7e5 ponder g1f3", "", "e7e5", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.antwort);
+        // A watchdog far beyond the test's waits: only the engine's own lines decide here.
+        haupt->UciNachfrist = 600000;
         starteGegen(fake({f.antwort}));
         box.texte.clear();  // the question before the new game
         zieheUndWarte("e2e4");
+        EXPECT_EQ(boxen().toStdString(), f.box);
         if (*f.zug != 0) {
-            EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
             EXPECT_EQ(partieZuege(), (QStringList{"e2e4", f.zug}));
-        } else {
-            EXPECT_EQ(boxen().toStdString(), f.box);
-            EXPECT_EQ(partieZuege(), QStringList{"e2e4"});
-            EXPECT_FALSE(haupt->PSpielEnde);
+            EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
+            haupt->PMI_MenschUCIClick();
+            continue;
         }
-        haupt->PMI_MenschUCIClick();
+        EXPECT_EQ(haupt->PspieltGegen, 0);
+        EXPECT_FALSE(haupt->MI_MenschUCI->isChecked());
+        EXPECT_FALSE(haupt->vDosCommand->Laeuft());
+        const QStringList zeilen = protokoll();
+        EXPECT_EQ(zeilen.filter(f.meldung).size(), 1) << zeilen.join('/').toStdString();
+        // The own engine answers in the engine's place; the game goes on.
+        ASSERT_TRUE(warteAufZug());
+        EXPECT_EQ(gv_zaehler_history, 2);
+        EXPECT_EQ(partieZuege().first(), "e2e4");
+        EXPECT_FALSE(haupt->PSpielEnde);
     }
 }
 
@@ -159,41 +181,60 @@ TEST_F(MenschUciTest, AnEngineThatIsNeverReadyOrCannotStartIsNotShownAsPlaying) 
 }
 
 TEST_F(MenschUciTest, AnAnswerAfterATakeBackIsDropped) {
-    haupt->UciNachfrist = 400;
-    starteGegen(fake({"@half:bestmove e7|e5", "bestmove d7d5"}));
+    starteGegen(fake({"@wait:a", "bestmove d7d5"}));
+    const auto arten = zugzeilenMitschreiben(haupt->vDosCommand);
     ziehe("e2e4");
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
     // Taken back before the answer comes: the answer belongs to no position on the board.
     haupt->ToolButton_ZugZurueckClick();
     ASSERT_EQ(gv_zaehler_history, 0);
-    warteBis([] { return false; }, 1200);
+    freigeben("a", {"bestmove e7e5"});
+    ASSERT_TRUE(warteOhneTakt([&] { return !arten->empty(); }));
+    EXPECT_EQ(*arten, std::vector<Uci::Art>{Uci::Art::Verworfen});
     EXPECT_EQ(gv_zaehler_history, 0);
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
     // The engine did answer: it is not taken for one that hangs, and it answers the next move.
+    EXPECT_FALSE(haupt->vDosCommand->WacheAktiv());
     EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
     zieheUndWarte("d2d4");
     EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
+    EXPECT_EQ(arten->size(), 2u);
 }
 
 // Taken back and moved again before the engine answered: its late answer belongs to the move
 // taken back, not to the new one.
 TEST_F(MenschUciTest, TheLateAnswerToAMoveTakenBackIsNotMadeForTheNextMove) {
-    starteGegen(fake({"@sleep:2+bestmove e7e5", "bestmove d7d5"}));
+    starteGegen(fake({"@wait:a", "bestmove d7d5"}));
+    const auto arten = zugzeilenMitschreiben(haupt->vDosCommand);
     ziehe("e2e4");
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
     haupt->ToolButton_ZugZurueckClick();
     ASSERT_EQ(gv_zaehler_history, 0);
-    zieheUndWarte("d2d4");
-    warteBis([] { return false; }, 500);
+    ziehe("d2d4");
+    // The engine still thinks about e2e4 when d2d4 is asked for.
+    EXPECT_TRUE(arten->empty());
+    EXPECT_EQ(gv_zaehler_history, 1);
+    freigeben("a", {"bestmove e7e5"});
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; })) << boxen().toStdString();
     EXPECT_EQ(partieZuege(), (QStringList{"d2d4", "d7d5"})) << boxen().toStdString();
+    EXPECT_EQ(*arten, (std::vector<Uci::Art>{Uci::Art::Veraltet, Uci::Art::Zug}));
     EXPECT_TRUE(empfangen().contains("stop"));
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
     EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
 }
 
 TEST_F(MenschUciTest, AnAnswerWhileTheBoardIsBusyIsMadeWhenItIsFree) {
-    starteGegen(fake({"@half:bestmove e7|e5"}));
+    starteGegen(fake({"@wait:a"}));
     ziehe("e2e4");
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
     brettBeschaeftigen();
-    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; }, 20000)) << boxen().toStdString();
+    freigeben("a", {"bestmove e7e5"});
+    // The answer comes while the board is busy: it is kept, not made and not dropped.
+    ASSERT_TRUE(warteOhneTakt([&] { return haupt->UciZugWartet(); })) << boxen().toStdString();
+    EXPECT_EQ(gv_zaehler_history, 1);
+    EXPECT_TRUE(haupt->analyseLaeuft());
+    brettFreigeben();
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; })) << boxen().toStdString();
     EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5"}));
     EXPECT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
@@ -216,21 +257,85 @@ TEST_F(MenschUciTest, StopWhileTheEngineThinksTakesThePersonsMoveBack) {
     EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
 }
 
-// Switched on while the engine's side is to move: when it is ready, the engine moves.
-TEST_F(MenschUciTest, SwitchedOnWhileTheEnginesSideIsToMoveTheEngineMoves) {
-    gv_cfg.UCI_File_Name = fake({"bestmove g1f3"});
+// Stop right after the engine's move, before the person's turn has begun: nothing thinks, so
+// nothing is taken back.
+TEST_F(MenschUciTest, StopJustAfterTheEnginesMoveTakesNothingBack) {
+    starteGegen(fake({"bestmove e7e5", "bestmove b8c6"}));
+    zieheUndWarte("e2e4");
+    ASSERT_EQ(gv_zaehler_history, 2) << boxen().toStdString();
+    ASSERT_FALSE(haupt->PMenschAmZug);  // the scheduler has not served the person's turn yet
+    haupt->ToolButton_StopClick();
+    EXPECT_EQ(gv_zaehler_history, 2);
+    EXPECT_FALSE(empfangen().contains("stop"));
+    zieheUndWarte("g1f3");
+    EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5", "g1f3", "b8c6"})) << boxen().toStdString();
+}
+
+// Switched on when the own engine is to make the game's first move: that move is the own
+// engine's; the engine answers the person's moves from then on.
+TEST_F(MenschUciTest, SwitchedOnBeforeTheFirstMoveTheOwnEngineMakesIt) {
+    gv_cfg.UCI_File_Name = fake({"@wait:z"});
     neuesSpiel(false);  // the top side, white, begins
     ASSERT_FALSE(haupt->PMenschAmZug);
+    ASSERT_EQ(haupt->FStartComputerBerechnug, 2);
     haupt->PMI_MenschUCIClick();
-    // No tick until the engine is ready: the own engine must not move meanwhile.
-    QDeadlineTimer frist(20000);
-    while (haupt->PspieltGegen != Spielmodus::MenschGegenUci && !frist.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // "readyok" before the first tick.
+    ASSERT_TRUE(warteOhneTakt([&] { return haupt->PspieltGegen == Spielmodus::MenschGegenUci; }));
+    EXPECT_FALSE(haupt->vDosCommand->AnfrageOffen());
+    EXPECT_EQ(haupt->FStartComputerBerechnug, 2);
+    ASSERT_TRUE(warteAufZug());
+    ASSERT_EQ(gv_zaehler_history, 1);
+    EXPECT_FALSE(empfangen().contains("go movetime 100"));
+    const QString eroeffnung = partieZuege().first();
+    ziehe("g8f6");
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
+    const QString antwort = eroeffnung.startsWith("b1") ? "g1f3" : "b1c3";
+    freigeben("z", {"bestmove " + antwort});
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 3; })) << boxen().toStdString();
+    EXPECT_EQ(partieZuege().last(), antwort);
+}
+
+// Switched on just after the own engine's move, before the person's turn has begun: the
+// person is to move, so the engine is not asked.
+TEST_F(MenschUciTest, SwitchedOnJustAfterTheOwnEnginesMoveTheEngineWaitsForThePerson) {
+    gv_cfg.UCI_File_Name = fake({"@wait:z"});
+    neuesSpiel(true);
+    ziehe("e2e4");
+    // Ticks only until the own engine's answer is on the board.
+    for (int i = 0; i < 40 && gv_zaehler_history < 2; ++i) {
+        takt();
     }
-    ASSERT_EQ(haupt->PspieltGegen, Spielmodus::MenschGegenUci);
-    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 1; })) << boxen().toStdString();
-    EXPECT_TRUE(empfangen().contains("go movetime 100"));
-    EXPECT_EQ(partieZuege(), QStringList{"g1f3"});
+    ASSERT_EQ(gv_zaehler_history, 2);
+    ASSERT_FALSE(haupt->PMenschAmZug);  // the scheduler has not served the person's turn yet
+    haupt->PMI_MenschUCIClick();
+    ASSERT_TRUE(warteOhneTakt([&] { return haupt->PspieltGegen == Spielmodus::MenschGegenUci; }));
+    EXPECT_FALSE(haupt->vDosCommand->AnfrageOffen());
+    const QString antwortSchwarz = partieZuege()[1];
+    ziehe("g1f3");
+    ASSERT_TRUE(warteAufEmpfang("go movetime 100"));
+    EXPECT_EQ(empfangen().count("go movetime 100"), 1);
+    EXPECT_TRUE(empfangen().contains("position startpos moves e2e4 " + antwortSchwarz + " g1f3 "));
+    const QString antwort = antwortSchwarz.startsWith("b8") ? "g8f6" : "b8c6";
+    freigeben("z", {"bestmove " + antwort});
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 4; })) << boxen().toStdString();
+    EXPECT_EQ(partieZuege().last(), antwort);
+    EXPECT_TRUE(box.texte.isEmpty()) << boxen().toStdString();
+}
+
+// Switched on while the engine's side is to move and nothing else will move it (after a move
+// of two persons at one board): when it is ready, the engine moves.
+TEST_F(MenschUciTest, SwitchedOnWhileTheEnginesSideIsToMoveTheEngineMoves) {
+    gv_cfg.UCI_File_Name = fake({"bestmove e7e5"});
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    ziehe("e2e4");
+    ASSERT_TRUE(warteAufZug());
+    ASSERT_TRUE(haupt->PMenschAmZug);
+    haupt->PMI_MenschUCIClick();
+    ASSERT_TRUE(warteOhneTakt([&] { return haupt->PspieltGegen == Spielmodus::MenschGegenUci; }));
+    EXPECT_TRUE(haupt->vDosCommand->AnfrageOffen());
+    ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; })) << boxen().toStdString();
+    EXPECT_TRUE(empfangen().contains("position startpos moves e2e4 "));
+    EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5"}));
 }
 
 TEST_F(MenschUciTest, APersonPlaysAWholeGameAgainstStockfish) {

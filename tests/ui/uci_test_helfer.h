@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/thr_analyse.h"
 #include "spiel_fixture.h"
@@ -25,22 +28,32 @@ inline QString fakeEngine(const QStringList& argumente) {
     return zeile;
 }
 
-// An analysis that goes on for a while whatever its stop says: the board stays busy.
+// An analysis that goes on whatever its stop says, until the test lets it end (at most two
+// minutes, so that a failed test leaves no thread behind): the board stays busy.
 class ZaeheAnalyse : public TThrAnalyse {
 public:
     using TThrAnalyse::TThrAnalyse;
+    static inline std::atomic<bool> frei{true};
 
 protected:
     void Analysiere(AnalyseErgebnis& ergebnis) override {
-        QThread::msleep(4500);
+        QDeadlineTimer frist(120000);
+        while (!frei.load() && !frist.hasExpired()) {
+            QThread::msleep(2);
+        }
         TThrAnalyse::Analysiere(ergebnis);
     }
 };
 
 class UciSpielTest : public spiel_test::BrettSpielTest {
 protected:
-    // A proposal that keeps the board busy past the waits of an engine's move.
+    void TearDown() override {
+        ZaeheAnalyse::frei = true;
+        spiel_test::BrettSpielTest::TearDown();
+    }
+    // A proposal that keeps the board busy until brettFreigeben().
     void brettBeschaeftigen() {
+        ZaeheAnalyse::frei = false;
         haupt->AnalyseFabrik = [](const AnalyseAuftrag& auftrag, AnalyseEmpfaenger* empfaenger,
                                   QObject* fenster) {
             return new ZaeheAnalyse(auftrag, empfaenger, fenster);
@@ -50,6 +63,47 @@ protected:
         haupt->Vorschlag_berechnen(0);
         haupt->PMenschAmZug = mensch;
         ASSERT_TRUE(haupt->analyseLaeuft());
+    }
+
+    void brettFreigeben() { ZaeheAnalyse::frei = true; }
+
+    // Lets the fake engine's step "@wait:name" go on: it prints these lines. The file is whole
+    // before the engine can see it.
+    void freigeben(const QString& name, const QStringList& zeilen = {}) {
+        const QString ziel = QDir(ordner.path()).filePath(name);
+        QFile f(ziel + ".neu");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& z : zeilen) {
+            f.write(z.toLatin1() + '\n');
+        }
+        f.close();
+        ASSERT_TRUE(QFile::rename(ziel + ".neu", ziel));
+    }
+    // Ticks until the engine has received this line so many times.
+    bool warteAufEmpfang(const QString& zeile, int anzahl = 1) {
+        return warteBis([&] { return empfangen().count(zeile) >= anzahl; });
+    }
+    // Serves the engine's lines, without a tick, until the condition holds.
+    bool warteOhneTakt(const std::function<bool()>& bedingung, int ms = 20000) {
+        QDeadlineTimer frist(ms);
+        while (!bedingung()) {
+            if (frist.hasExpired()) {
+                return bedingung();
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    // The kinds of the engine's move lines as the session classified them, from now on.
+    std::shared_ptr<std::vector<Uci::Art>> zugzeilenMitschreiben(TUciSitzung* sitzung) {
+        auto arten = std::make_shared<std::vector<Uci::Art>>();
+        QObject::connect(sitzung, &TUciSitzung::NewLine, sitzung, [arten](const Uci::Zeile& z) {
+            if (z.Typ == Uci::Art::Zug || z.Typ == Uci::Art::ZugUnlesbar || z.Typ == Uci::Art::Verworfen ||
+                z.Typ == Uci::Art::Veraltet) {
+                arten->push_back(z.Typ);
+            }
+        });
+        return arten;
     }
 
     void konfigurieren(gt_cfg_type& cfg) override {

@@ -150,6 +150,10 @@ void TFormUCI::FormCreate() {
     // An engine that hangs ends the game.
     connect(vDosCommand, &TUciSitzung::KeineAntwort, this,
             [this] { SpielOhneEngine(gv_cfg.UCI_Name + ": no answer"); });
+    connect(vDosCommand, &TUciSitzung::ZeileZuLang, this, [this] {
+        SpielOhneEngine(gv_cfg.UCI_Name +
+                        QStringLiteral(": a line longer than %1 characters").arg(TDosCommand::MaxZeile));
+    });
 }
 
 int TFormUCI::Ausfuehren() {
@@ -304,25 +308,55 @@ void TFormUCI::BitBtn_AbbruchClick() {
     close();
 }
 
-void TFormUCI::StarteProgramm() {
+bool TFormUCI::StarteProgramm() {
     gv_cfg.UCI_File_Name = Edit_NameSchachPrgm->text().left(120);
     if (!vDosCommand->Starten(gv_cfg.UCI_File_Name, TUciSitzung::Begruessung::NachUciok)) {
         memo(gv_cfg.UCI_File_Name + ": " + vDosCommand->FehlerText());
-        return;
+        return false;
     }
+    const QString nameVorher = gv_cfg.NameMensch;
     gv_cfg.NameMensch = gv_cfg.UCI_Name;
     memoBlock(QStringLiteral("uci"));
     nachrichtenVerarbeiten();
     if (FormMain == nullptr || !vDosCommand->Laeuft()) {
-        return;
+        return false;
     }
+    const int modusVorher = FormMain->PspieltGegen;
+    const quint64 partieVorher = FormMain->vPartieNummer;
     FormMain->PspieltGegen = Spielmodus::EngineGegenUci;
     if (CheckBox_TVR_hat_sw->isChecked()) {
         FormMain->MI_Mensch_faengt_anClick();
     } else {
         FormMain->MI_Computer_faengt_anClick();
     }
+    if (FormMain->vPartieNummer == partieVorher) {
+        // The person kept the unsaved game: no game against the engine.
+        TraceEintrag("UCI.StarteProgramm: no new game");
+        FormMain->PspieltGegen = modusVorher;
+        gv_cfg.NameMensch = nameVorher;
+        vDosCommand->Stop();
+        return false;
+    }
+    m_partieZuEnde = false;
+    m_engineBeendetSpiel = false;
     CheckBox_TVR_hat_sw->setEnabled(false);
+    return true;
+}
+
+void TFormUCI::PartieZuEnde() {
+    if (m_partieZuEnde || m_geschlossen) {
+        return;
+    }
+    m_partieZuEnde = true;
+    TraceEintrag("UCI.PartieZuEnde");
+    vDosCommand->Stop();
+    Endlos = false;
+    GegnerHatGezogen = false;
+    BitBtn_AuswahlSchachProgr->setEnabled(true);
+    BitBtn_EinZug->setEnabled(true);
+    BitBtn_Endlos->setEnabled(true);
+    BitBtn_Pause->setEnabled(false);
+    CheckBox_TVR_hat_sw->setEnabled(true);
 }
 
 void TFormUCI::cmdNewLine(const Uci::Zeile& zeile) {
@@ -431,6 +465,9 @@ void TFormUCI::EngineBeendet(const QString& grund) {
     BitBtn_Pause->setEnabled(false);
     CheckBox_TVR_hat_sw->setEnabled(true);
     if (FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci && spielLief) {
+        if (!FormMain->PSpielEnde) {
+            m_engineBeendetSpiel = true;
+        }
         FormMain->PSpielEnde = true;
         if (!grund.isEmpty()) {
             FormMain->Meldung(true, true, gv_cfg.UCI_Name + " ended: " + grund);
@@ -451,6 +488,9 @@ void TFormUCI::SpielOhneEngine(const QString& grund) {
     vDosCommand->Stop();  // ends it without a word of its own
     EngineBeendet(QString());
     if (spiel) {
+        if (!FormMain->PSpielEnde) {
+            m_engineBeendetSpiel = true;
+        }
         FormMain->PSpielEnde = true;
         if (gv_lernen == 3) {
             gv_lernen = -1;
@@ -491,5 +531,9 @@ void TFormUCI::FormClose() {
             FormMain->PMI_MenschUCI->setVisible(false);
         }
         FormMain->PspieltGegen = Spielmodus::EigeneEngine;
+        // Only the engine ended that game: it goes on against the own engine.
+        if (m_engineBeendetSpiel && gv_lernen <= 0) {
+            FormMain->PSpielEnde = false;
+        }
     }
 }

@@ -33,7 +33,12 @@ public:
     void BitBtn_PauseClick();
     void BitBtn_HilfeClick();
     void BitBtn_AbbruchClick();
-    void StarteProgramm();
+    // False when no game began (the engine could not start, or the person kept the unsaved
+    // game): the dialog and the main window are then as before.
+    bool StarteProgramm();
+    // The game in the main window has ended (mate, stalemate, a draw, an illegal engine move):
+    // the engine is stopped and a play button starts the next game. Nothing when done already.
+    void PartieZuEnde();
     // Acts on the engine's complete lines, as the session has classified them.
     void cmdNewLine(const Uci::Zeile& zeile);
     // Asks the engine for the person's move (the engine plays the person's side).
@@ -88,6 +93,8 @@ private:
     void anfrageZeigen(const QStringList& zeilen);
 
     bool m_geschlossen = false;
+    bool m_partieZuEnde = false;        // PartieZuEnde has run for this game
+    bool m_engineBeendetSpiel = false;  // the engine's failure, not the rules, ended the game
 };
 
 // The UCI dialog while it exists.

@@ -524,6 +524,9 @@ private:
     bool BrettFrei();
     // The engine failed: the message, then the game against it is switched off.
     void UciSpielAus(const QString& grund);
+    // The top side (the computer's) is to move in the game on the board, read from the
+    // history, not from the flags that follow the scheduler.
+    bool ObenAmZugInDerPartie() const;
     // An engine move that came while the board was busy is kept and made once the board is
     // free, as long as the game and the position are still the ones it answers.
     struct UciZugAufschub {

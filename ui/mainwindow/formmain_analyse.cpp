@@ -133,7 +133,7 @@ void TFormMain::AnalyseFehlgeschlagen(quint64 nummer) {
     }
     TraceEintrag("AnalyseFehlgeschlagen request " + QString::number(nummer));
     if (m_lernProgramm) {
-        // Recorded without a result, then the program ends (the scheduler's learning step).
+        // Recorded as a failed game, then the program ends (the scheduler's learning step).
         gv_lernen = -1;
         PSpielEnde = true;
         return;

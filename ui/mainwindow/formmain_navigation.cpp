@@ -277,7 +277,8 @@ void TFormMain::ToolButton_StopClick() {
         ZugAutoZaehler = 0;
         KomponentenSetzen(0);
         PStartMenschBerechnung = 2;
-    } else if (!PMenschAmZug && PspieltGegen == Spielmodus::MenschGegenUci && !analyseLaeuft()) {
+    } else if (PspieltGegen == Spielmodus::MenschGegenUci && vDosCommand->AnfrageOffen() &&
+               !analyseLaeuft()) {
         UciStoppen();
     } else if (!PMenschAmZug) {
         analyseBeenden("ToolButton_StopClick");

@@ -96,6 +96,12 @@ void TFormMain::Timer_ZugAutoTimer() {
 
     // While the computer's move is animated nothing waits for the analysis either.
     if (!analyseLaeuft() && !AnimationLaeuft()) {
+        // The own engine's game against the UCI dialog's engine is over: the dialog gets ready
+        // for the next one (a learning game ends the program instead).
+        if (PSpielEnde && PspieltGegen == Spielmodus::EngineGegenUci && FormUCI != nullptr &&
+            !m_lernProgramm) {
+            FormUCI->PartieZuEnde();
+        }
         if (gv_lernen == 1) {
             gv_lernen = 2;
             PMI_UCIClick();
@@ -108,9 +114,12 @@ void TFormMain::Timer_ZugAutoTimer() {
         // the program still ends.
         const bool lernSpiel = gv_lernen == 3 || (m_lernProgramm && gv_lernen < 0 && PSpielEnde);
         if (lernSpiel && (PSpielEnde || (gv_max_history >= 60 && ohneSchlagen) || minuten > 15)) {
+            const bool engineFehler = gv_lernen < 0;
             gv_lernen = 4;
-            TTools::LernErgebnis(minuten > 15 ? QStringLiteral("F01") : vPartiekopf.Ergebnis.text(),
-                                 snapshotOfGame());
+            const QString ergebnis = engineFehler   ? TTools::LernEngineFehler
+                                     : minuten > 15 ? QStringLiteral("F01")
+                                                    : vPartiekopf.Ergebnis.text();
+            TTools::LernErgebnis(ergebnis, snapshotOfGame());
             PSpielEnde = true;
             FStartTerminate = 10;
         }

@@ -50,6 +50,12 @@ void TFormMain::UciSitzungAnlegen() {
     });
     connect(vDosCommand, &TUciSitzung::KeineAntwort, this,
             [this] { UciSpielAus("UCI " + gv_cfg.UCI_Name + ": no answer"); });
+    connect(vDosCommand, &TUciSitzung::ZeileZuLang, this, [this] {
+        if (MI_MenschUCI->isChecked() || PspieltGegen == Spielmodus::MenschGegenUci) {
+            UciSpielAus("UCI " + gv_cfg.UCI_Name +
+                        QStringLiteral(": a line longer than %1 characters").arg(TDosCommand::MaxZeile));
+        }
+    });
 }
 
 void TFormMain::PMI_UCIClick() {
@@ -67,7 +73,13 @@ void TFormMain::PMI_UCIClick() {
         }
         FormUCI = nullptr;
     }
-    PStartMenschBerechnung = 2;
+    if (ObenAmZugInDerPartie() && !PSpielEnde && !analyseLaeuft()) {
+        // The own engine's side is to move (the dialog's game stopped before its move): it
+        // makes that move.
+        FStartComputerBerechnug = 2;
+    } else {
+        PStartMenschBerechnung = 2;
+    }
     Label_Mensch->setText(gv_cfg.NameMensch);
     KlammernPlatzieren();
 }
@@ -120,10 +132,10 @@ void TFormMain::cmdNewLine(const Uci::Zeile& zeile) {
         PspieltGegen = Spielmodus::MenschGegenUci;
         PartiekopfNeu(false);
         KomponentenSetzen(0);
-        if (!PMenschAmZug && !PSpielEnde && !vDosCommand->AnfrageGilt() && !analyseLaeuft() &&
-            !AnimationLaeuft()) {
-            // The engine's side is to move: the engine moves, not the own engine.
-            FStartComputerBerechnug = -1;
+        // The engine's side is to move and nothing will make that move: the engine is asked. A
+        // pending move of the own engine (the first move of the game) is left to it.
+        if (ObenAmZugInDerPartie() && !PSpielEnde && !vDosCommand->AnfrageGilt() && !analyseLaeuft() &&
+            !AnimationLaeuft() && FStartComputerBerechnug < 0 && !m_uciAufschub.Aktiv) {
             SendeZugAnUCI();
         }
         return;
@@ -137,13 +149,17 @@ void TFormMain::cmdNewLine(const Uci::Zeile& zeile) {
     if (zeile.Typ == Uci::Art::Verworfen) {
         return;  // an answer to no request, or to a position that is no longer on the board
     }
+    // A move that cannot be made will not be followed by another: as with a silent engine, the
+    // game against it ends and the own engine makes the move owed.
     if (zeile.Typ == Uci::Art::ZugUnlesbar) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw  " + zeile.Text + " not found. 2");
+        UciSpielAus("UCI " + gv_cfg.UCI_Name + ": no move in " + zeile.Text);
         return;
     }
     const int index = Uci::ZugIndex(m_uciZuege.Zuege, m_uciZuege.Anzahl, zeile.Felder.Von, zeile.Felder.Nach);
     if (index < 0) {
         ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, "UCI draw " + zeile.Text + " not found. 3");
+        UciSpielAus("UCI " + gv_cfg.UCI_Name + ": illegal move " + zeile.Text);
         return;
     }
     if (!BrettFrei()) {
@@ -240,6 +256,15 @@ void TFormMain::SendeZugAnUCI() {
     if (!vDosCommand->ZugAnfordern(UciStand(), gv_history, gv_cfg.UCI_Zeit, UciWartezeit())) {
         UciSpielAus("UCI " + gv_cfg.UCI_Name + ": not running");
     }
+}
+
+bool TFormMain::ObenAmZugInDerPartie() const {
+    const int z = gv_zaehler_history;
+    if (z >= 1 && z - 1 < static_cast<int>(gv_history.size())) {
+        return gv_history[z - 1].Unten != 0;
+    }
+    // No half-move on the board: white begins (the game against an engine has no set-up).
+    return !gv_mensch_hat_weiss;
 }
 
 bool TFormMain::BrettFrei() {
