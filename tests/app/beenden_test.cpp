@@ -121,6 +121,11 @@ TEST_F(Beenden, DuringAGameAgainstStockfishAndTheEngineEndsToo) {
     zieheE2E4();
     warte(1000);
     beende(Weg::Menue);
+    // The game is not saved: Yes to the question.
+    const QString frage = fenster(lauf.pid(), "^Schach$", 10000);
+    ASSERT_FALSE(frage.isEmpty()) << "no question for the unsaved game";
+    xdo({"windowactivate", "--sync", frage});
+    xdo({"key", "Return"});
     erwarteEnde();
     QElapsedTimer uhr;
     uhr.start();

@@ -242,6 +242,11 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::MI_BeendenClick() {
+    // An unsaved game is not lost without a word; learning mode has no one to ask, and an exit
+    // under way is not asked about again.
+    if (!m_endet && !m_lernProgramm && !LadenBestaetigt(603, "Programm beenden:")) {
+        return;
+    }
     if (analyseLaeuft() && PThrAnalyse != nullptr) {
         PThrAnalyse->Terminate();
         PTermAnalyseMain = true;
