@@ -466,6 +466,8 @@ private:
     void PartiekopfProtokollieren(const QString& pfad, int gewaehlt, const QString& ergebnisText);
     void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
     void AnalyseThreadFertig(TThrAnalyse* thread);
+    // A computer calculation that ends without a move: the time it thought stays on its clock.
+    void RechenzeitVerbuchen();
     void StopAbschliessen();
     void Beenden();
 
