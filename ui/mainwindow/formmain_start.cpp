@@ -212,7 +212,7 @@ void TFormMain::FormShow() {
             SpielInitialisieren();
             Meldung(false, true, TFrmLgTexte::Text(565, "Setze Figuren wurde ausgeführt"));
             PartiekopfNeu(false);
-            vPartiekopf.Ereignis = TFrmLgTexte::Text(800, "Figuren gesetzt");
+            PartiekopfEreignis(KopfEreignis::Gesetzt);
             const bool untenAmZug = PsetzeFigurErgebnis == 2;
             FobenAmZug = !untenAmZug;
             // A position imported with an en-passant square keeps it for the first move.

@@ -134,5 +134,6 @@ void TFormMain::TexteSetzen() {
     if (zustand.Panels[0]) {
         StatusPanel(0)->setText(*zustand.Panels[0]);
     }
+    PartiekopfNachziehen();
     GroessenAnpassen();
 }
