@@ -59,6 +59,9 @@ void TFormMain::MI_EroeffnClick() {
             PartiekopfNeu(true);
             vPartiekopf.ECO = eco;
             PartiekopfEreignis(KopfEreignis::Eroeffnung, eco);
+            // The line is no game of the file loaded before.
+            vDateinamePartie.clear();
+            setWindowTitle(text(9531, "Tavrel") + " 3.49");
             LB_Meldungen->clear();
             ProtokollZeile(text(310, "Eröffnung geladen:"));
             ProtokollZeile(TTools::FuelleRechts(text(311, "Anzahl Züge"), 14) + ": " + linie.Runde.text());
