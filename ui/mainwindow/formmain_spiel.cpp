@@ -2,6 +2,7 @@
 // welcome lines, and the game header.
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -168,8 +169,11 @@ void TFormMain::SpielInitialisieren() {
                        "  " + konfigPfad);
     }
     if (gv_cfg.HTML_Wertetab) {
+        const QString tabelle = gv_appl_path + "Schach-Bewertung.html";
         ProtokollZeile(text(370, "Bewertungstabelle wird erstellt in:") + "  " +
-                       TTools::PfadKurz(gv_appl_path + "Schach-Bewertung.html", 38));
+                       TTools::PfadKurz(tabelle, 38));
+        // The list cuts the long line: the whole path shows over it.
+        LB_Meldungen->item(LB_Meldungen->count() - 1)->setToolTip(QDir::toNativeSeparators(tabelle));
     }
     if (!gv_cfg.Hash) {
         ProtokollZeile(text(371, "Tipp: Hash auf Yes setzen (schneller)"));
