@@ -26,6 +26,7 @@ void resetGameState() {
     gv_rochade_negK_offen = false;
     gv_rochade_pos_erledigt = false;
     gv_rochade_neg_erledigt = false;
+    gameStartCastlingState = TTools::CastlingState{};
     gv_mensch_hat_weiss = true;
     gv_Figuren_versetzt = false;
     gv_Hinweis.clear();

@@ -30,6 +30,9 @@ inline bool gv_rochade_negK_offen = false;
 inline bool gv_rochade_pos_erledigt = false;
 inline bool gv_rochade_neg_erledigt = false;
 inline bool gv_mensch_hat_weiss = true;
+// The castling rights before the first recorded half-move of the game (a set-up or FEN position
+// may start with fewer); the history entries hold only the rights after each half-move.
+inline TTools::CastlingState gameStartCastlingState;
 inline bool gv_Figuren_versetzt = false;
 inline QString gv_Hinweis;
 

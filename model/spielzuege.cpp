@@ -168,6 +168,39 @@ void updateCastlingState(CastlingState& stand, const Stellung& nachher, const Zu
     }
 }
 
+CastlingState castlingStateAfter(const typ_history& history, int zaehler, const CastlingState& start,
+                                 bool weissUnten) {
+    CastlingState stand = start;
+    const int obenLang = weissUnten ? 21 : 28;
+    const int obenKurz = weissUnten ? 28 : 21;
+    const int untenLang = weissUnten ? 91 : 98;
+    const int untenKurz = weissUnten ? 98 : 91;
+    const int ende = std::min(zaehler, static_cast<int>(history.size()));
+    for (int i = 0; i < ende; ++i) {
+        const HistoryEintrag& e = history[i];
+        if (e.Von <= 0) {
+            continue;  // the closing entry of a mate or stalemate
+        }
+        const bool lang = (e.Rochade & RO_LANG_OFFEN) != 0;
+        const bool kurz = (e.Rochade & RO_KURZ_OFFEN) != 0;
+        const bool erledigt = (e.Rochade & RO_ERLEDIGT) != 0;
+        if (e.Unten == 0) {
+            stand.posG = lang;
+            stand.posK = kurz;
+            stand.posErledigt = erledigt;
+            stand.negG = stand.negG && e.Nach != untenLang;
+            stand.negK = stand.negK && e.Nach != untenKurz;
+        } else {
+            stand.negG = lang;
+            stand.negK = kurz;
+            stand.negErledigt = erledigt;
+            stand.posG = stand.posG && e.Nach != obenLang;
+            stand.posK = stand.posK && e.Nach != obenKurz;
+        }
+    }
+    return stand;
+}
+
 bool KoenigImSchach(const Stellung& stellung, bool seite) {
     // The engine object is large: one per thread, reused.
     thread_local const std::unique_ptr<TTiefeBrett> brett = std::make_unique<TTiefeBrett>();
@@ -201,6 +234,9 @@ void ZugMerken(Stellung& stellung, const Zugliste& zuege, int16_t wert, bool obe
     eintrag.Ausgangslage = wert;
 
     CastlingState stand = castlingStateOfGame();
+    if (z == 0) {
+        gameStartCastlingState = stand;
+    }
     updateCastlingState(stand, stellung, zug, oben, gv_mensch_hat_weiss);
     setCastlingStateOfGame(stand);
     const bool lang = oben ? stand.posG : stand.negG;

@@ -55,4 +55,10 @@ void setCastlingStateOfGame(const CastlingState& stand);
 void updateCastlingState(CastlingState& stand, const Stellung& nachher, const ZugEintrag& zug, bool oben,
                          bool weissUnten);
 
+// The rights after the first `zaehler` half-moves of the history, from the rights before the
+// first: each entry gives its side's rights, and a piece landing on a corner ends the other
+// side's right of that corner.
+CastlingState castlingStateAfter(const typ_history& history, int zaehler, const CastlingState& start,
+                                 bool weissUnten);
+
 }  // namespace TTools

@@ -141,6 +141,11 @@ TEST_F(Beenden, DuringAGameAgainstStockfishAndTheEngineEndsToo) {
     }
     ASSERT_TRUE(denkt) << "the engine is not thinking";
     beende(Weg::Menue);
+    // The game is not saved: Yes to the question.
+    const QString frage = fenster(lauf.pid(), "^Schach$", 10000);
+    ASSERT_FALSE(frage.isEmpty()) << "no question for the unsaved game";
+    xdo({"windowactivate", "--sync", frage});
+    xdo({"key", "Return"});
     erwarteEnde();
     QElapsedTimer uhr;
     uhr.start();

@@ -1,6 +1,8 @@
 // The program block run in this process, in its own event loop (exec() must return), driven by
-// key and mouse events: the exit while the computer calculates, and a whole game by mouse.
+// key and mouse events: the exit while the computer calculates, and a whole game by mouse; the
+// question for the unsaved game at Quit is answered Yes.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -73,6 +75,15 @@ protected:
         klicke(zug.Nach);
     }
 
+    // Yes to the question whether the unsaved game may go, once it shows.
+    static void beendenBestaetigen() {
+        if (auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QAbstractButton* ja = frage->button(QMessageBox::Yes)) {
+                ja->click();
+            }
+        }
+    }
+
     // Alt+F4 where the keys go.
     static void beende() {
         QWidget* fokus = QApplication::focusWidget();
@@ -95,6 +106,7 @@ TEST_F(EigeneSchleife, QuitWhileTheComputerCalculatesAtLevelThreeEndsTheProgram)
     const int code = laufe(
         [&] {
             if (beendet) {
+                beendenBestaetigen();
                 return;
             }
             if (menschKannZiehen() && zuege < 20) {
@@ -103,7 +115,8 @@ TEST_F(EigeneSchleife, QuitWhileTheComputerCalculatesAtLevelThreeEndsTheProgram)
             } else if (zuege > 0 && FormMain->analyseLaeuft() && !FormMain->PMenschAmZug &&
                        !FormMain->AnimationLaeuft()) {
                 uhr.start();
-                beende();
+                // From a timer of its own, so the driver answers the question meanwhile.
+                QTimer::singleShot(0, [] { beende(); });
                 beendet = true;
             }
         },
@@ -126,6 +139,7 @@ TEST_F(EigeneSchleife, AWholeGameByMouseEndsWithQuit) {
     const int code = laufe(
         [&] {
             if (beendet) {
+                beendenBestaetigen();
                 return;
             }
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -142,7 +156,7 @@ TEST_F(EigeneSchleife, AWholeGameByMouseEndsWithQuit) {
             if (FormMain->PSpielEnde || gv_zaehler_history >= 120) {
                 uhr.start();
                 // File, Quit: after the game's box the keys may be with any window.
-                FormMain->MI_Beenden->trigger();
+                QTimer::singleShot(0, [] { FormMain->MI_Beenden->trigger(); });
                 beendet = true;
             } else if (menschKannZiehen() && gv_zaehler_history != gezogenBei) {
                 gezogenBei = gv_zaehler_history;

@@ -291,6 +291,54 @@ TEST_F(SpielzuegeTest, CapturedCornerRookTakesItsRightAtOnce) {
     EXPECT_FALSE(gv_rochade_posK_offen);
 }
 
+// The rights after any number of recorded half-moves follow from the rights before the first:
+// both sides' rights after each half-move, a rook captured on its corner included, in both
+// orientations, and the start rights kept from before the first move.
+TEST_F(SpielzuegeTest, RightsAfterEachHalfMoveFollowFromTheStartRights) {
+    for (bool weissUnten : {true, false}) {
+        SCOPED_TRACE(weissUnten ? "white at the bottom" : "black at the bottom");
+        zuruecksetzen();
+        gv_mensch_hat_weiss = weissUnten;
+        const int obenLang = weissUnten ? 21 : 28;
+        const int obenKurz = weissUnten ? 28 : 21;
+        const int untenLang = weissUnten ? 91 : 98;
+        const int untenKurz = weissUnten ? 98 : 91;
+        const int obenKoenig = weissUnten ? 25 : 24;
+        const int untenKoenig = weissUnten ? 95 : 94;
+        // The bottom side starts without its short right (a set-up position).
+        TTools::setCastlingStateOfGame({true, true, true, false, true, true});
+        Stellung s = mit({{obenKoenig, KOENIG},
+                          {obenLang, TURM},
+                          {obenKurz, TURM},
+                          {untenKoenig, -KOENIG},
+                          {untenLang, -TURM},
+                          {untenKurz, -TURM}});
+        std::vector<TTools::CastlingState> nach{TTools::castlingStateOfGame()};
+        const auto merke = [&](int von, int nach_, uint16_t status = 0) {
+            merken(s, von, nach_, status);
+            nach.push_back(TTools::castlingStateOfGame());
+        };
+        merke(untenLang, untenLang - 10);  // the bottom long rook leaves its corner
+        merke(obenKurz, obenKurz + 10);    // the top short rook steps down
+        merke(untenLang - 10, obenLang);   // and the bottom rook takes the top long rook on its corner
+        merke(obenKoenig, obenKoenig + 10);
+        ASSERT_EQ(gv_history.size(), 4u);
+        EXPECT_TRUE(gameStartCastlingState.negG && !gameStartCastlingState.negK);
+        for (int z = 0; z <= 4; ++z) {
+            const TTools::CastlingState r =
+                TTools::castlingStateAfter(gv_history, z, gameStartCastlingState, weissUnten);
+            const TTools::CastlingState& soll = nach[z];
+            EXPECT_EQ(r.posG, soll.posG) << z;
+            EXPECT_EQ(r.posK, soll.posK) << z;
+            EXPECT_EQ(r.negG, soll.negG) << z;
+            EXPECT_EQ(r.negK, soll.negK) << z;
+            EXPECT_EQ(r.posErledigt, soll.posErledigt) << z;
+            EXPECT_EQ(r.negErledigt, soll.negErledigt) << z;
+        }
+        EXPECT_FALSE(nach[3].posG);  // the capture took the top long right
+    }
+}
+
 TEST_F(SpielzuegeTest, EnPassantRecordsNoCapturedPiece) {
     Stellung s = mit({{54, -BAUER}, {53, BAUER}, {95, -KOENIG}, {25, KOENIG}});
     merken(s, 54, 43, ST_EN_PASSANT);

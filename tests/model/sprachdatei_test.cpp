@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -179,5 +180,34 @@ TEST(Sprachdatei, CheckFindsEachKindOfFault) {
     for (const Fall& f : faelle) {
         const QString alle = PruefeSprachdatei(f.bytes).join('\n');
         EXPECT_TRUE(alle.contains(f.fehler)) << f.was << ": " << alle.toStdString();
+    }
+}
+
+// A move is never called a draw: where the German text speaks of a move ("Zug", "Züge"), the
+// English and the French text do not say "draw" or "nulle", and these words stand only where
+// the German says "Remis".
+TEST(Sprachdatei, MovesAndDrawsAreToldApart) {
+    TextAbschnitte abschnitte;
+    PruefeSprachdatei(quellDatei(), &abschnitte);
+    const QRegularExpression zug(QString::fromUtf8("\\b(Zug|Züge|Zügen)\\b"));
+    for (const auto& [id, deutsch] : abschnitte["German"]) {
+        const QString englisch = abschnitte["English"][id].toLower();
+        const QString franzoesisch = abschnitte["French"][id].toLower();
+        const bool remis = deutsch.contains("Remis");
+        if (zug.match(deutsch).hasMatch() && !remis) {
+            EXPECT_FALSE(englisch.contains("draw"))
+                << id4(id).toStdString() << ": " << englisch.toStdString();
+            EXPECT_FALSE(franzoesisch.contains("nul")) << id4(id).toStdString();
+        }
+        if (englisch.contains("draw")) {
+            EXPECT_TRUE(remis) << id4(id).toStdString() << ": " << englisch.toStdString();
+        }
+        if (franzoesisch.contains("nulle")) {
+            EXPECT_TRUE(remis) << id4(id).toStdString();
+        }
+        if (remis) {
+            EXPECT_TRUE(englisch.contains("draw") || englisch.contains("tie")) << id4(id).toStdString();
+            EXPECT_TRUE(franzoesisch.contains("nul")) << id4(id).toStdString();
+        }
     }
 }

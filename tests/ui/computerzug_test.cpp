@@ -257,7 +257,7 @@ TEST_F(ComputerZugEnglischTest, ARepetitionWarningKeepsTheMessageLineOverTheChec
     bereite("3q3k/8/8/8/8/8/8/5K2", {{"d8", "d3", ST_SCHACH, 0}},
             {"a2a3", "h7h8", "e1f1", "d8d3", "f1e1", "d3d8", "e1f1"});
     zieht();
-    EXPECT_EQ(haupt->EditMeldung->text().toStdString(), "Tie if three even draws!");
+    EXPECT_EQ(haupt->EditMeldung->text().toStdString(), "Tie if three even moves!");
     EXPECT_TRUE(rot());
 }
 

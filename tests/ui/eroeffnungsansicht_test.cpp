@@ -52,6 +52,27 @@ protected:
     }
 };
 
+// A loaded game names its file in the caption; an opening line played after it is no game of
+// that file, so the caption names the program again.
+TEST_F(EroeffnungsansichtTest, APlayedLineTakesTheFileNameOutOfTheCaption) {
+    neuesSpiel(true, Spielmodus::MenschGegenMensch);
+    ASSERT_TRUE(warteAufZug());
+    const QString pfad = QDir(ordner.path()).filePath("partie.pgn");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Event \"E\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n\r\n1. e4 e5 *\r\n");
+    }
+    haupt->vDateinamePartie = pfad;
+    haupt->Spielladen();
+    ASSERT_EQ(haupt->windowTitle(), TTools::PfadKurz(pfad, 26));
+    ASSERT_TRUE(warteAufZug());
+    auto gezeigt = waehle(20, true);
+    EXPECT_EQ(*gezeigt, 1);
+    EXPECT_EQ(haupt->windowTitle().toStdString(), "Tavrel 3.49");
+    EXPECT_TRUE(haupt->vDateinamePartie.isEmpty());
+}
+
 TEST_F(EroeffnungsansichtTest, ChosenLineStandsInTheHistoryAsBookMoves) {
     // Two persons: the navigation steps single half-moves.
     neuesSpiel(true, Spielmodus::MenschGegenMensch);

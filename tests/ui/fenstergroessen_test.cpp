@@ -106,6 +106,35 @@ TEST_F(FensterGroessenTest, MainAndBoardWindowFitTheirTextsAfterShowAndEachLangu
     pruefe("French-zwei-personen");
 }
 
+// Shrunk to its minimum width, the main window still holds every status panel with its text.
+TEST_F(FensterGroessenTest, StatusPanelsStayInsideTheWindowAtItsMinimumWidth) {
+    for (const QString& name : kSprachen) {
+        SCOPED_TRACE(name.toStdString());
+        sprache(name);
+        for (const bool mitStatistik : {false, true}) {
+            if (mitStatistik) {
+                statistik();
+                // 300 million moves in a second, with many root moves kept.
+                fenster->PBerechneteZuege = 300000;
+                fenster->KomponentenSetzen(1000);
+                fenster->StatusPanel(2)->setText("opt 118/118");
+            }
+            fenster->resize(fenster->minimumWidth(), fenster->height());
+            warten();
+            ASSERT_EQ(fenster->width(), fenster->minimumWidth());
+            for (int i = 0; i < 5; ++i) {
+                const QLabel* panel = fenster->StatusPanel(i);
+                const QRect feld(panel->mapTo(fenster, QPoint(0, 0)), panel->size());
+                EXPECT_LE(feld.right(), fenster->rect().right()) << "panel " << i << " " << mitStatistik;
+                EXPECT_GE(panel->contentsRect().width(),
+                          panel->fontMetrics().horizontalAdvance(panel->text()))
+                    << "panel " << i << " " << panel->text().toStdString();
+            }
+            EXPECT_EQ(fehlerText(GeometrieFehler(fenster)), QString());
+        }
+    }
+}
+
 TEST_F(FensterGroessenTest, PlayerLabelsLineUpWithTheClocksAfterALanguageSwitch) {
     const auto stehenRichtig = [this](const QString& wo) {
         EXPECT_EQ(fenster->EditZeitMensch->x(), fenster->Label_Mensch->geometry().right() + 1 + 6)

@@ -104,6 +104,26 @@ TEST_F(FensterTexteTest, StatusBarNamesTheLevelInTheNewLanguage) {
     EXPECT_EQ(fenster->Label_TVR->text(), "Noir");
 }
 
+// After a book move the statistics panel names the opening book in the language just chosen,
+// not in the one before.
+TEST_F(FensterTexteTest, StatusPanelsFollowTheLanguageBeforeTheNextMove) {
+    HistoryEintrag buchzug;
+    buchzug.Von = 85;
+    buchzug.Nach = 65;
+    buchzug.Unten = 1;
+    buchzug.Status = ST_BUCH;
+    gv_history.assign(1, buchzug);
+    gv_max_history = 0;
+    gv_zaehler_history = 1;
+    sprache("French");
+    fenster->KomponentenSetzen(0);
+    ASSERT_EQ(fenster->StatusPanel(3)->text(), "Base ouv.");
+    for (const QString& name : kSprachen) {
+        sprache(name);
+        EXPECT_EQ(fenster->StatusPanel(3)->text(), TFrmLgTexte::Text(640)) << name.toStdString();
+    }
+}
+
 TEST_F(FensterTexteTest, LoadDialogTitleFollowsTheLanguage) {
     dialog_test::DateiAntwort dateien;
     box.antwort = BoxAntwort::Ja;

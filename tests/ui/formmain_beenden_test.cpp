@@ -1,9 +1,11 @@
 // The exit sequence: the farewell, the stop of a running analysis, the configuration written
 // only when something changed, the end three ticks later.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 #include "formmain_fixture.h"
 #include "ui/help/forminfo.h"
@@ -207,4 +209,94 @@ TEST_F(BeendenTest, ConfigurationIsWrittenOnlyWhenSomethingChangedAndTheFileExis
     fenster->bKonfigGeaendert = true;
     fenster->MI_BeendenClick();
     EXPECT_FALSE(QFile::exists(pfad("Schach-Konfig.cfg")));
+}
+
+// Quit with a game that can be saved asks as a new game does; Abort keeps the program as it was.
+TEST_F(BeendenTest, QuitWithAnUnsavedGameAsksAndAbortKeepsTheProgramRunning) {
+    enum class Weg { Menue, Taste, Schliessen };
+    for (const Weg weg : {Weg::Menue, Weg::Taste, Weg::Schliessen}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        starte();
+        ticks(2);
+        analyseAbwarten();
+        fenster->VorschlagAbbrechen();
+        FormBrett->ZugMensch = 0;
+        fenster->StartbewegeFigurMensch = 1;
+        ticks(1);
+        ASSERT_EQ(gv_zaehler_history, 1);
+        ticks(2);  // the computer's reply
+        analyseAbwarten();
+        fenster->AnimationAbschliessen();
+        ASSERT_EQ(gv_zaehler_history, 2);
+        ticks(2);  // the person's legal moves
+        analyseAbwarten();
+        ASSERT_TRUE(fenster->Spielspeichern1->isEnabled());
+        const auto beende = [&] {
+            switch (weg) {
+                case Weg::Menue:
+                    fenster->MI_Beenden->trigger();
+                    break;
+                case Weg::Taste: {
+                    // Where the keys go.
+                    QWidget* fokus = QApplication::focusWidget();
+                    QKeyEvent taste(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+                    QCoreApplication::sendEvent(fokus != nullptr ? fokus : fenster, &taste);
+                    break;
+                }
+                case Weg::Schliessen: {
+                    QCloseEvent schliessen;
+                    QCoreApplication::sendEvent(fenster, &schliessen);
+                    EXPECT_FALSE(schliessen.isAccepted());
+                    break;
+                }
+            }
+        };
+        const QStringList vorher = protokoll();
+        box.texte.clear();
+        box.antwort = BoxAntwort::Abbruch;
+        beende();
+        ASSERT_EQ(box.texte.size(), 1);
+        EXPECT_EQ(
+            box.texte[0].toStdString(),
+            "Programm beenden:\rSie haben Ihr laufendes Spiel nicht gespeichert!\rTrotzdem fortfahren?");
+        EXPECT_EQ(fenster->FStartTerminate, -1);
+        EXPECT_EQ(protokoll(), vorher);
+        ticks(5);
+        EXPECT_FALSE(fenster->ProgrammBeendet());
+        EXPECT_EQ(gv_zaehler_history, 2);
+
+        box.texte.clear();
+        box.antwort = BoxAntwort::Ja;
+        beende();
+        EXPECT_EQ(box.texte.size(), 1);
+        EXPECT_EQ(fenster->FStartTerminate, 3);
+        // The exit has begun: a further close asks nothing.
+        QCloseEvent nochmal;
+        QCoreApplication::sendEvent(fenster, &nochmal);
+        EXPECT_EQ(box.texte.size(), 1);
+        ticks(3);
+        EXPECT_TRUE(fenster->ProgrammBeendet());
+        programm.reset();
+        fenster = nullptr;
+    }
+}
+
+// No question when nothing can be saved: right after a new game, after saving, in learning mode.
+TEST_F(BeendenTest, QuitAsksNothingWhenNothingCanBeSaved) {
+    starte();
+    EXPECT_FALSE(fenster->Spielspeichern1->isEnabled());
+    fenster->MI_BeendenClick();
+    EXPECT_TRUE(box.texte.isEmpty());
+    EXPECT_EQ(fenster->FStartTerminate, 3);
+    programm.reset();
+
+    // Learning mode plays its game and ends by itself without anyone to ask.
+    starte({"lerne", "81_0_41_15_7_203_9_41_71_51_81_151_151_51_4"});
+    fenster->bPartieGesichert = false;
+    fenster->KomponentenSetzen(0);
+    ASSERT_TRUE(fenster->Spielspeichern1->isEnabled());
+    box.texte.clear();
+    fenster->MI_BeendenClick();
+    EXPECT_TRUE(box.texte.isEmpty()) << box.texte.join('|').toStdString();
+    EXPECT_EQ(fenster->FStartTerminate, 3);
 }

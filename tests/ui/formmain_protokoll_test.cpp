@@ -217,3 +217,31 @@ TEST_F(ProtokollTest, ClipboardGetsEveryLineWithCrLf) {
     QCoreApplication::sendEvent(fenster->LB_Meldungen, &strgC);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "");
 }
+
+// Ctrl+C copies the protocol wherever the keys are in the main window or the board window, as
+// the menu item's caption says, not only in the protocol list.
+TEST_F(ProtokollTest, CtrlCCopiesTheProtocolFromTheMainWindowAndTheBoardWindow) {
+    fenster->ProtokollZeile("eins");
+    fenster->ProtokollZeile("zwei");
+    FormBrett->show();
+    const std::vector<std::pair<const char*, QWidget*>> ziele = {
+        {"main window", fenster},
+        {"clock of the main window", fenster->EditZeitMensch},
+        {"message line", fenster->EditMeldung},
+        {"board window", FormBrett},
+    };
+    for (const auto& [name, ziel] : ziele) {
+        QGuiApplication::clipboard()->setText("alt");
+        fenster->EditMeldung->clear();
+        QKeyEvent strgC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+        QCoreApplication::sendEvent(ziel, &strgC);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "eins\r\nzwei\r\n") << name;
+        EXPECT_EQ(fenster->EditMeldung->text().toStdString(), "Protokoll in die Zwischenablage kopiert")
+            << name;
+    }
+    // A plain C copies nothing.
+    QGuiApplication::clipboard()->setText("alt");
+    QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QCoreApplication::sendEvent(FormBrett, &c);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "alt");
+}

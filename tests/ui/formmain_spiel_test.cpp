@@ -236,6 +236,9 @@ TEST_F(NeuesSpielTest, WelcomeLinesReportConfigurationFaultsAndHints) {
     EXPECT_EQ(zeilen[zeile + 1].toStdString(), ("Bewertungstabelle wird erstellt in:  " +
                                                 TTools::PfadKurz(gv_appl_path + "Schach-Bewertung.html", 38))
                                                    .toStdString());
+    // The line is wider than the list: its tooltip shows the whole path.
+    EXPECT_EQ(fenster->LB_Meldungen->item(zeile + 1)->toolTip().toStdString(),
+              (gv_appl_path + "Schach-Bewertung.html").toStdString());
     EXPECT_EQ(zeilen[zeile + 2], TFrmLgTexte::Text(371));
     EXPECT_EQ(zeilen[zeile + 3], TFrmLgTexte::Text(372));
     EXPECT_EQ(zeilen[zeile + 4], TFrmLgTexte::Text(373));

@@ -1,6 +1,7 @@
 // The scheduler's countdowns, tick by tick, and the cancel set and stop wait of analyseBeenden.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QProgressBar>
 
 #include <functional>
@@ -397,4 +398,35 @@ TEST_F(TaktEinzelTest, ThreadThatDoesNotEndInTimeKeepsTheGameUntilItHas) {
     // The game is still the one the calculation was started for: the stop completes.
     EXPECT_EQ(spurZahl("ToolButton_ZugZurueckClick"), 1);
     EXPECT_FALSE(fenster->PTermAnalyseMain);
+}
+
+// The computer's clock shows its thinking time while it thinks; a stopped calculation leaves that
+// time on the clock, so no clock ever runs backwards.
+TEST_F(TaktEinzelTest, StoppedThinkingTimeStaysOnTheComputersClock) {
+    starte();
+    ticks(2);
+    analyseAbwarten();
+    fenster->VorschlagAbbrechen();
+    FormBrett->ZugMensch = 0;
+    fenster->StartbewegeFigurMensch = 1;
+    ticks(1);
+    ASSERT_EQ(gv_zaehler_history, 1);
+    steuerung->blockieren = true;
+    ticks(2);
+    ASSERT_TRUE(fenster->analyseLaeuft());
+    ASSERT_FALSE(fenster->PMenschAmZug);
+    // The computer has been thinking for 39 seconds.
+    fenster->ZugStartzeit = QDateTime::currentDateTime().addSecs(-39);
+    ticks(1);
+    ASSERT_EQ(fenster->EditZeitComp->text(), "0:00:39");
+    fenster->ToolButton_StopClick();
+    analyseAbwarten();
+    steuerung->blockieren = false;
+    ASSERT_EQ(gv_zaehler_history, 0);  // the stop took the person's move back
+    EXPECT_GE(fenster->ZeitComputer, 39000);
+    EXPECT_GE(fenster->EditZeitComp->text(), "0:00:39");
+    ticks(3);
+    analyseAbwarten();
+    EXPECT_GE(fenster->EditZeitComp->text(), "0:00:39");
+    EXPECT_LT(fenster->EditZeitComp->text(), "0:01:00");
 }

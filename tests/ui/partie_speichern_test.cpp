@@ -189,6 +189,37 @@ TEST_F(PartieSpeichernTest, SavedGameReadsBackInChessJsAndLoadsToTheSameGame) {
     EXPECT_EQ(haupt->windowTitle(), "Tavrel 3.49");
 }
 
+// The header names the level and the language in force, also when they change after the new
+// game, until the person edits a tag in the dialog; what the person left alone still follows.
+TEST_F(PartieSpeichernTest, TheHeaderFollowsLevelAndLanguageUntilThePersonEditsIt) {
+    neuesSpiel(true);
+    ASSERT_TRUE(warteAufZug());
+    haupt->MI_EinfachClick();
+    ziehe("e2e4");
+    ASSERT_TRUE(warteAufZug());
+    QString gezeigt;
+    schnellSpeichern([&gezeigt](TForm_PGN_Speichern& d) { gezeigt = d.Edit_Event->text(); });
+    EXPECT_EQ(gezeigt.toStdString(), "Anna gegen Tavrel Einfach 3.49");
+    const QString text = QString::fromLatin1(inhalt(schnell()));
+    EXPECT_TRUE(text.contains("[Event \"Anna gegen Tavrel Einfach 3.49\"]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Black \"Tavrel Einfach 3.49\"]")) << text.toStdString();
+
+    // English from the language window: the tag dialog shows the English texts.
+    sprache->BitBtn_EnglishClick();
+    EXPECT_EQ(haupt->vPartiekopf.Ereignis.text().toStdString(), "Anna against Tavrel Easy 3.49");
+    EXPECT_EQ(haupt->vPartiekopf.NameWeiss.text().toStdString(), "Anna");
+    EXPECT_EQ(haupt->vPartiekopf.NameSchwarz.text().toStdString(), "Tavrel Easy 3.49");
+
+    // The person names the event; the level's name goes on following in the players' tags.
+    ziehe("d2d4");
+    ASSERT_TRUE(warteAufZug());
+    schnellSpeichern([](TForm_PGN_Speichern& d) { d.Edit_Event->setText("Club evening"); });
+    haupt->MI_SchwerClick();
+    EXPECT_EQ(haupt->vPartiekopf.Ereignis.text().toStdString(), "Club evening");
+    EXPECT_EQ(haupt->vPartiekopf.NameSchwarz.text().toStdString(), "Tavrel Hard 3.49");
+    haupt->MI_SehrEinfachClick();
+}
+
 TEST_F(PartieSpeichernTest, ThreeQuickSavesMakeOneFileOfThreeGamesChosenFromTheList) {
     spieleZuege({"e2e4", "e7e5"});
     schnellSpeichern([](TForm_PGN_Speichern& d) { d.Edit_Event->setText("Eins"); });

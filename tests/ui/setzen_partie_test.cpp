@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include "model/spielzuege.h"
 #include "setzen_fixture.h"
 #include "ui/board/form_wandlung.h"
 
@@ -215,6 +216,75 @@ TEST_F(SetzenPartieTest, APositionWithPromotedQueensIsExportedAndImportedAgain) 
     ziehe("c8c5");
     ziehe("h5h4");
     wieSchachJs("QQQ5/8/8/7k/8/8/8/K7 w - - 0 4");
+}
+
+// A take-back gives back the castling rights that held before the half-moves it removes, for both
+// sides, also for the game's first moves: against the computer two half-moves at once, between
+// two persons one.
+TEST_F(SetzenPartieTest, TakingBackTheFirstMovesGivesTheCastlingRightsBack) {
+    struct Fall {
+        const char* name;
+        const char* fen;
+        bool menschHatWeiss;
+        int modus;
+        const char* zug;
+    } faelle[] = {
+        {"white castles long", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1", true, 0, "e1c1"},
+        {"white's king steps", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1", true, 0, "e1f1"},
+        {"black castles short", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b KQkq - 0 1", false, 0, "e8g8"},
+        {"black's rook moves", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b KQkq - 0 1", false, 0, "a8b8"},
+        {"two persons, white castles short", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1", true, 4,
+         "e1g1"},
+        {"two persons, black castles long", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b KQkq - 0 1", true, 4,
+         "e8c8"},
+    };
+    const auto rechte = [] { return TTools::castlingStateOfGame(); };
+    const auto gleicheRechte = [](const TTools::CastlingState& a, const TTools::CastlingState& b) {
+        return a.posG == b.posG && a.posK == b.posK && a.negG == b.negG && a.negK == b.negK &&
+               a.posErledigt == b.posErledigt && a.negErledigt == b.negErledigt;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuesSpiel(true, f.modus);
+        haupt->MI_MenschMensch->setChecked(f.modus == 4);
+        oeffnen();
+        importieren(f.fen);
+        if (setzen->CheckB_MenschHatWeiss->isChecked() != f.menschHatWeiss) {
+            setzen->CheckB_MenschHatWeiss->click();
+        }
+        if (f.modus == 0 && !setzen->CheckB_MenschAmZug->isChecked()) {
+            setzen->CheckB_MenschAmZug->click();  // the person at the bottom moves first
+        }
+        fertig();
+        ASSERT_EQ(gv_mensch_hat_weiss, f.menschHatWeiss);
+        ASSERT_TRUE(warteAufZug());
+        ASSERT_EQ(gv_zaehler_history, 0);
+        const TTools::CastlingState vorher = rechte();
+        ziehe(f.zug);
+        ASSERT_TRUE(warteAufZug());
+        ASSERT_EQ(gv_zaehler_history, f.modus == 4 ? 1 : 2);
+        ASSERT_FALSE(gleicheRechte(rechte(), vorher));
+        haupt->ToolButton_ZugZurueckClick();
+        ASSERT_EQ(gv_zaehler_history, 0);
+        EXPECT_TRUE(gleicheRechte(rechte(), vorher));
+        ASSERT_TRUE(warteAufZug());
+        // The side to move may castle either way again.
+        const bool weissAmZug = QString(f.fen).section(' ', 1, 1) == "w";
+        const QString koenig = weissAmZug ? "e1" : "e8";
+        for (const QString& ziel : weissAmZug ? QStringList{"g1", "c1"} : QStringList{"g8", "c8"}) {
+            const int von = spiel_test::feld(koenig, gv_mensch_hat_weiss);
+            const int nach = spiel_test::feld(ziel, gv_mensch_hat_weiss);
+            const auto& liste = brett->ErlaubteZuege;
+            EXPECT_NE(std::find_if(liste.begin(), liste.end(),
+                                   [&](const BrettZugEintrag& z) { return z.Von == von && z.Nach == nach; }),
+                      liste.end())
+                << ziel.toStdString();
+        }
+        // The game goes on as chess.js has it.
+        ziehe(f.zug);
+        ASSERT_TRUE(warteAufZug());
+        wieSchachJs(f.fen);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/texte.h"
 #include "ui/board/figuren.h"
 #include "ui/mainwindow/formmain.h"
+#include "ui/mainwindow/tastenregeln.h"
 #include "ui/setup/form_setzefiguren.h"
 
 TFormBrett* FormBrett = nullptr;
@@ -449,6 +450,11 @@ void TFormBrett::mouseReleaseEvent(QMouseEvent* ereignis) {
 
 void TFormBrett::keyPressEvent(QKeyEvent* ereignis) {
     bool behandelt = false;
+    if (FormMain != nullptr && FormMain->isVisible() &&
+        Tasten::ProtokollKopieren(ereignis->key(), ereignis->modifiers(), ereignis->text())) {
+        FormMain->MI_ClipboardClick();
+        return;
+    }
     if (FormMain != nullptr && FormMain->isVisible()) {
         FormMain->TasteAusfuehren(ereignis, behandelt);
     } else if (Form_SetzeFiguren != nullptr) {

@@ -126,6 +126,7 @@ SpielSicherung::SpielSicherung()
       m_zaehler(gv_zaehler_history),
       m_weissUnten(gv_mensch_hat_weiss),
       m_rechte(TTools::castlingStateOfGame()),
+      m_startRechte(gameStartCastlingState),
       m_wandlung(gv_WandlungsFigur) {}
 
 SpielSicherung::~SpielSicherung() {
@@ -135,6 +136,7 @@ SpielSicherung::~SpielSicherung() {
     gv_zaehler_history = m_zaehler;
     gv_mensch_hat_weiss = m_weissUnten;
     TTools::setCastlingStateOfGame(m_rechte);
+    gameStartCastlingState = m_startRechte;
     gv_WandlungsFigur = m_wandlung;
 }
 

@@ -80,6 +80,7 @@ private:
     uint16_t m_zaehler;
     bool m_weissUnten;
     TTools::CastlingState m_rechte;
+    TTools::CastlingState m_startRechte;
     int m_wandlung;
 };
 

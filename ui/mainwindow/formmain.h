@@ -112,6 +112,12 @@ public:
     void StellungNeu(bool grundstellung) override;
     void SpielInitialisieren() override;
     void PartiekopfNeu(bool neutral);
+    // The header's Event of a game from a set-up position or of an opening line (eco: its code).
+    enum class KopfEreignis { Standard, Gesetzt, Eroeffnung };
+    void PartiekopfEreignis(KopfEreignis art, const QString& eco = {});
+    // The Event and the names that the program wrote into the header follow the level, the
+    // language and the player's name in force; a tag the person changed stays.
+    void PartiekopfNachziehen();
     void BuchSpiegeln();
 
     // --- protocol and message line (formmain_protokoll.cpp)
@@ -464,6 +470,8 @@ private:
     void PartiekopfProtokollieren(const QString& pfad, int gewaehlt, const QString& ergebnisText);
     void AnalyseStarten(int stufe, bool optimieren, bool schnappschuss, int epFeld);
     void AnalyseThreadFertig(TThrAnalyse* thread);
+    // A computer calculation that ends without a move: the time it thought stays on its clock.
+    void RechenzeitVerbuchen();
     void StopAbschliessen();
     void Beenden();
 
@@ -512,6 +520,21 @@ private:
     void MattOderPattBeenden();
     // Shows the pending proposal; at the end of the history also in the protocol, playable.
     void VorschlagZeigen();
+
+    // The texts the program wrote into the header, to tell them from the person's.
+    struct KopfTexte {
+        bool Aktiv = false;  // the header on the board is the program's own
+        int Modus = 0;
+        bool Neutral = false;
+        KopfEreignis Art = KopfEreignis::Standard;
+        QString Eco;
+        FesterText<64> Ereignis;
+        FesterText<35> Gegner;
+        FesterText<35> Mensch;
+        FesterText<35> Weiss;
+        FesterText<35> Schwarz;
+    } m_kopfTexte;
+    KopfTexte KopfTexteBilden(int modus, bool neutral, KopfEreignis art, const QString& eco) const;
 
     // The legal moves of the engine's side in the position of the open request.
     LegalMoveList m_uciZuege;

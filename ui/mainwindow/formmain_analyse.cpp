@@ -145,6 +145,7 @@ void TFormMain::AnalyseFehlgeschlagen(quint64 nummer) {
         return;
     }
     // As a stop: the take-back once the thread has ended.
+    RechenzeitVerbuchen();
     PTermAnalyseMain = true;
     m_stopAbschluss = StopAbschluss{true, nummer, m_analysePartie};
 }

@@ -30,6 +30,7 @@ void TFormMain::SchwierigkeitWaehlen(int stufe) {
         bKonfigGeaendert = true;
     }
     vSchwierigkeit = stufe;
+    PartiekopfNachziehen();
     KomponentenSetzen(0);
     static const char* const namen[] = {"Sehr einfach", "Einfach", "Mittel", "Schwer"};
     static const char* const bemerkungen[] = {"Anfänger", "schnell", "empfohlen", "langsam"};

@@ -58,7 +58,10 @@ void TFormMain::MI_EroeffnClick() {
             PMenschAmZug = true;
             PartiekopfNeu(true);
             vPartiekopf.ECO = eco;
-            vPartiekopf.Ereignis = text(635, "Eröffnung") + ' ' + eco + ' ' + text(636, "geladen");
+            PartiekopfEreignis(KopfEreignis::Eroeffnung, eco);
+            // The line is no game of the file loaded before.
+            vDateinamePartie.clear();
+            setWindowTitle(text(9531, "Tavrel") + " 3.49");
             LB_Meldungen->clear();
             ProtokollZeile(text(310, "Eröffnung geladen:"));
             ProtokollZeile(TTools::FuelleRechts(text(311, "Anzahl Züge"), 14) + ": " + linie.Runde.text());

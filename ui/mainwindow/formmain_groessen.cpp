@@ -41,7 +41,8 @@ void TFormMain::GroessenAnpassen() {
     // Each panel is wide enough for the widest text it shows in this language. The level panel
     // names the play mode: person against person has a wide panel of its own (and calls this
     // when it starts and ends); the levels share theirs with the engine's and the mail game's.
-    const QString zahl = QLocale().toString(8888.8, 'f', 1);
+    // Room for the counts and rates of a fast machine, and for every root move kept.
+    const QString zahl = QLocale().toString(88888.8, 'f', 1);
     QStringList stufe;
     int stufeDesign = 65;
     if (PspieltGegen == Spielmodus::MenschGegenMensch) {
@@ -58,7 +59,7 @@ void TFormMain::GroessenAnpassen() {
     const std::array<std::pair<int, QStringList>, 5> panels{{
         {stufeDesign, stufe},
         {30, {QStringLiteral("T99 S")}},
-        {60, {QStringLiteral("opt 99/99")}},
+        {60, {QStringLiteral("opt 218/218")}},
         {60, {zahl + " MZ", TFrmLgTexte::Text(640, "Eröffng.DB")}},
         {30, {zahl + " MZ/min", QStringLiteral("Playback")}},
     }};

@@ -69,8 +69,6 @@ void TFormMain::ToolButton_ZugZurueckClick() {
             if (e.Von > 0) {
                 ZugInListe(e);
                 TTools::ZugZuruecksetzen(gv_Stellung, gv_Zuege, e.Geschlagen, 0);
-                const HistoryEintrag& rechte = z >= 3 ? gv_history[z - 3] : e;
-                Navigation::RechteSetzen(gv_Stellung[e.Von] < 0, Navigation::RechteAus(rechte.Rochade));
                 if (z - 1 < static_cast<int>(vProtokollIndex.size())) {
                     LB_Meldungen->setCurrentRow(vProtokollIndex[z - 1]);
                 }
@@ -86,6 +84,9 @@ void TFormMain::ToolButton_ZugZurueckClick() {
             }
             gv_zaehler_history = static_cast<uint16_t>(z - 1);
         }
+        // The rights before the half-moves taken back, of both sides.
+        TTools::setCastlingStateOfGame(TTools::castlingStateAfter(
+            gv_history, gv_zaehler_history, gameStartCastlingState, gv_mensch_hat_weiss));
         if (letzterVon > 0 && FormBrett != nullptr) {
             FormBrett->LetzterZugMarken(letzterNach, letzterVon);
         }
@@ -173,7 +174,6 @@ void TFormMain::ZugVor_History() {
             gewinn = true;
             sieger = TTools::SiegerText(e.Unten == 0);
         }
-        Navigation::RechteSetzen(gv_Stellung[e.Von] < 0, Navigation::RechteAus(e.Rochade));
         TTools::ZugSetzen(gv_Stellung, gv_Zuege, 0);
         gv_WandlungsFigur = DAME;
         if (gv_zaehler_history < vProtokollIndex.size()) {
@@ -189,6 +189,8 @@ void TFormMain::ZugVor_History() {
         }
         FStartMarkStartZiel = 4;
         ++gv_zaehler_history;
+        TTools::setCastlingStateOfGame(TTools::castlingStateAfter(
+            gv_history, gv_zaehler_history, gameStartCastlingState, gv_mensch_hat_weiss));
     }
     if (remis) {
         Meldung(false, true, patt ? TFrmLgTexte::Text(340, "Patt, Remis") : TFrmLgTexte::Text(341, "Remis"));

@@ -197,6 +197,7 @@ void TFormMain::GewaehltePartieLaden(const QString& pfad, int gewaehlt, bool dre
     }
     PMenschAmZug = false;
     vPartiekopf = vPartieliste[gewaehlt];
+    m_kopfTexte.Aktiv = false;  // the file's tags are not the program's
     v_ECO_Code_vorher = vPartiekopf.ECO.text();
     fremdePartieAbspielen = true;
     if (gv_Figuren_versetzt) {

@@ -14,6 +14,7 @@
 #include "ui/mainwindow/formmain.h"
 #include "ui/mainwindow/navigationsregeln.h"
 #include "ui/mainwindow/protokollzeile.h"
+#include "ui/mainwindow/tastenregeln.h"
 
 void TFormMain::Sink::Meldung(bool fehler, bool protokoll, const QString& text) {
     // ::Meldung has traced the text already.
@@ -152,10 +153,12 @@ void TFormMain::MI_ClipboardClick() {
 }
 
 bool TFormMain::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == LB_Meldungen && ereignis->type() == QEvent::KeyPress) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        // Ctrl+C copies the protocol wherever in this window the key arrives.
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->text() == QString(QChar(3)) ||
-            (taste->key() == Qt::Key_C && (taste->modifiers() & Qt::ControlModifier))) {
+        auto* empfaenger = qobject_cast<QWidget*>(objekt);
+        if (empfaenger != nullptr && empfaenger->window() == this &&
+            Tasten::ProtokollKopieren(taste->key(), taste->modifiers(), taste->text())) {
             MI_ClipboardClick();
             return true;
         }

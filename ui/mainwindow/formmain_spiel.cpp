@@ -2,6 +2,7 @@
 // welcome lines, and the game header.
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -168,8 +169,11 @@ void TFormMain::SpielInitialisieren() {
                        "  " + konfigPfad);
     }
     if (gv_cfg.HTML_Wertetab) {
+        const QString tabelle = gv_appl_path + "Schach-Bewertung.html";
         ProtokollZeile(text(370, "Bewertungstabelle wird erstellt in:") + "  " +
-                       TTools::PfadKurz(gv_appl_path + "Schach-Bewertung.html", 38));
+                       TTools::PfadKurz(tabelle, 38));
+        // The list cuts the long line: the whole path shows over it.
+        LB_Meldungen->item(LB_Meldungen->count() - 1)->setToolTip(QDir::toNativeSeparators(tabelle));
     }
     if (!gv_cfg.Hash) {
         ProtokollZeile(text(371, "Tipp: Hash auf Yes setzen (schneller)"));
@@ -210,33 +214,89 @@ void TFormMain::SpielInitialisieren() {
     }
 }
 
-void TFormMain::PartiekopfNeu(bool neutral) {
+TFormMain::KopfTexte TFormMain::KopfTexteBilden(int modus, bool neutral, KopfEreignis art,
+                                                const QString& eco) const {
+    KopfTexte k;
+    k.Aktiv = true;
+    k.Modus = modus;
+    k.Neutral = neutral;
+    k.Art = art;
+    k.Eco = eco;
     QString gegner;
-    if (PspieltGegen == Spielmodus::Fernschach) {
+    if (modus == Spielmodus::Fernschach) {
         gegner = gv_cfg.MailNameGegner;
-    } else if (PspieltGegen == Spielmodus::MenschGegenUci) {
+    } else if (modus == Spielmodus::MenschGegenUci) {
         gegner = gv_cfg.UCI_Name;
     } else {
         QString stufe;
         TTools::StufeText(vSchwierigkeit, stufe);
         gegner = "Tavrel " + stufe + " 3.49";
     }
+    k.Gegner = gegner;
+    k.Mensch = gv_cfg.NameMensch;
+    k.Weiss = text(9500, "Weiß");
+    k.Schwarz = text(9501, "Schwarz");
+    if (art == KopfEreignis::Gesetzt) {
+        k.Ereignis = text(800, "Figuren gesetzt");
+    } else if (art == KopfEreignis::Eroeffnung) {
+        k.Ereignis = text(635, "Eröffnung") + ' ' + eco + ' ' + text(636, "geladen");
+    } else if (modus == Spielmodus::MenschGegenMensch) {
+        k.Ereignis = text(570, "Mensch gegen Mensch");
+    } else if (neutral) {
+        k.Ereignis = QString();
+    } else if (modus == Spielmodus::Fernschach) {
+        k.Ereignis = text(4000, "Fernschach über Mail");
+    } else {
+        k.Ereignis = gv_cfg.NameMensch + ' ' + text(802, "gegen") + ' ' + gegner;
+    }
+    return k;
+}
+
+void TFormMain::PartiekopfNeu(bool neutral) {
+    const KopfTexte k = KopfTexteBilden(PspieltGegen, neutral, KopfEreignis::Standard, {});
     vPartiekopf = Partiekopf{};
     vPartiekopf.Version = QStringLiteral("3.49");
     vPartiekopf.MenschHatWeiss = gv_mensch_hat_weiss;
     vPartiekopf.Datum = datumAusZeit(QDateTime::currentDateTime());
     vPartiekopf.Spielort = StandardSpielort;
+    vPartiekopf.Ereignis = k.Ereignis;
     if (neutral || PspieltGegen == Spielmodus::MenschGegenMensch) {
-        vPartiekopf.NameWeiss = text(9500, "Weiß");
-        vPartiekopf.NameSchwarz = text(9501, "Schwarz");
-        if (PspieltGegen == Spielmodus::MenschGegenMensch) {
-            vPartiekopf.Ereignis = text(570, "Mensch gegen Mensch");
-        }
+        vPartiekopf.NameWeiss = k.Weiss;
+        vPartiekopf.NameSchwarz = k.Schwarz;
+    } else {
+        vPartiekopf.NameWeiss = gv_mensch_hat_weiss ? k.Mensch : k.Gegner;
+        vPartiekopf.NameSchwarz = gv_mensch_hat_weiss ? k.Gegner : k.Mensch;
+    }
+    m_kopfTexte = k;
+}
+
+void TFormMain::PartiekopfEreignis(KopfEreignis art, const QString& eco) {
+    if (!m_kopfTexte.Aktiv) {
         return;
     }
-    vPartiekopf.Ereignis = PspieltGegen == Spielmodus::Fernschach
-                               ? text(4000, "Fernschach über Mail")
-                               : gv_cfg.NameMensch + ' ' + text(802, "gegen") + ' ' + gegner;
-    vPartiekopf.NameWeiss = gv_mensch_hat_weiss ? gv_cfg.NameMensch : gegner;
-    vPartiekopf.NameSchwarz = gv_mensch_hat_weiss ? gegner : gv_cfg.NameMensch;
+    m_kopfTexte = KopfTexteBilden(m_kopfTexte.Modus, m_kopfTexte.Neutral, art, eco);
+    vPartiekopf.Ereignis = m_kopfTexte.Ereignis;
+}
+
+void TFormMain::PartiekopfNachziehen() {
+    if (!m_kopfTexte.Aktiv) {
+        return;
+    }
+    const KopfTexte alt = m_kopfTexte;
+    const KopfTexte neu = KopfTexteBilden(alt.Modus, alt.Neutral, alt.Art, alt.Eco);
+    if (vPartiekopf.Ereignis == alt.Ereignis) {
+        vPartiekopf.Ereignis = neu.Ereignis;
+    }
+    for (FesterText<35>* name : {&vPartiekopf.NameWeiss, &vPartiekopf.NameSchwarz}) {
+        if (*name == alt.Gegner) {
+            *name = neu.Gegner;
+        } else if (*name == alt.Mensch) {
+            *name = neu.Mensch;
+        } else if (*name == alt.Weiss) {
+            *name = neu.Weiss;
+        } else if (*name == alt.Schwarz) {
+            *name = neu.Schwarz;
+        }
+    }
+    m_kopfTexte = neu;
 }

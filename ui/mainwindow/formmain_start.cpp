@@ -214,7 +214,7 @@ void TFormMain::FormShow() {
             SpielInitialisieren();
             Meldung(false, true, TFrmLgTexte::Text(565, "Setze Figuren wurde ausgeführt"));
             PartiekopfNeu(false);
-            vPartiekopf.Ereignis = TFrmLgTexte::Text(800, "Figuren gesetzt");
+            PartiekopfEreignis(KopfEreignis::Gesetzt);
             const bool untenAmZug = PsetzeFigurErgebnis == 2;
             FobenAmZug = !untenAmZug;
             // A position imported with an en-passant square keeps it for the first move.
@@ -244,6 +244,11 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::MI_BeendenClick() {
+    // An unsaved game is not lost without a word; learning mode has no one to ask, and an exit
+    // under way is not asked about again.
+    if (!m_endet && !m_lernProgramm && !LadenBestaetigt(603, "Programm beenden:")) {
+        return;
+    }
     if (analyseLaeuft() && PThrAnalyse != nullptr) {
         PThrAnalyse->Terminate();
         PTermAnalyseMain = true;

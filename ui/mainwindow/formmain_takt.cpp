@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "engine/lernen.h"
 #include "engine/thr_analyse.h"
 #include "model/notation.h"
@@ -206,6 +208,9 @@ bool TFormMain::analyseBeenden(const QString& grund) {
         FormBrett->FeldStart = 0;
     }
     TraceEintrag("analyseBeenden " + grund);
+    if (analyseLaeuft() && !PMenschAmZug && !FVorschlagRechnen) {
+        RechenzeitVerbuchen();
+    }
     if (analyseLaeuft()) {
         if (PThrAnalyse != nullptr) {
             PThrAnalyse->Terminate();
@@ -223,6 +228,15 @@ bool TFormMain::analyseBeenden(const QString& grund) {
         }
     }
     return !analyseLaeuft();
+}
+
+void TFormMain::RechenzeitVerbuchen() {
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    if (ZugStartzeit.isValid()) {
+        ZeitComputer += std::max<qint64>(0, ZugStartzeit.msecsTo(jetzt));
+    }
+    ZugStartzeit = jetzt;
+    EditZeitComp->setText(ZeitText(ZeitComputer));
 }
 
 void TFormMain::AnalyseLaeuftNoch(const QString& befehl) {

@@ -140,6 +140,10 @@ void TFormMain::BrettDrehen() {
     std::swap(v_roch_posG_offen_vorh, v_roch_negG_offen_vorh);
     std::swap(v_roch_posK_offen_vorh, v_roch_negK_offen_vorh);
     std::swap(gv_rochade_pos_erledigt, gv_rochade_neg_erledigt);
+    TTools::CastlingState& start = gameStartCastlingState;
+    std::swap(start.posG, start.negG);
+    std::swap(start.posK, start.negK);
+    std::swap(start.posErledigt, start.negErledigt);
     Setzen::StellungDrehen(gv_Stellung);
     if (FormBrett != nullptr) {
         FormBrett->Koordinaten();

@@ -129,10 +129,14 @@ void TFormMain::TexteSetzen() {
     PMI_MenschUCI->setText(gv_cfg.UCI_Name + " " + gegen + " " + gv_cfg.NameMensch);
     MI_MenschUCI->setText(PMI_MenschUCI->text());
 
-    // The level or play mode in the status bar, in the new language.
+    // The status panels that hold texts (the level or play mode, the opening book), in the new
+    // language; the counts stay.
     const AnzeigeZustand zustand = AnzeigeRegeln(Anzeigestand(-1));
-    if (zustand.Panels[0]) {
-        StatusPanel(0)->setText(*zustand.Panels[0]);
+    for (int i = 0; i < 5; ++i) {
+        if (zustand.Panels[i]) {
+            StatusPanel(i)->setText(*zustand.Panels[i]);
+        }
     }
+    PartiekopfNachziehen();
     GroessenAnpassen();
 }

@@ -81,20 +81,4 @@ int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int ze
     return -1;
 }
 
-Rochaderechte RechteAus(int bits) {
-    return {(bits & RO_LANG_OFFEN) != 0, (bits & RO_KURZ_OFFEN) != 0, (bits & RO_ERLEDIGT) != 0};
-}
-
-void RechteSetzen(bool minus, const Rochaderechte& r) {
-    if (minus) {
-        gv_rochade_negG_offen = r.Lang;
-        gv_rochade_negK_offen = r.Kurz;
-        gv_rochade_neg_erledigt = r.Erledigt;
-    } else {
-        gv_rochade_posG_offen = r.Lang;
-        gv_rochade_posK_offen = r.Kurz;
-        gv_rochade_pos_erledigt = r.Erledigt;
-    }
-}
-
 }  // namespace Navigation

@@ -39,14 +39,4 @@ bool AmEnde(int zaehler, int maxHistory);
 // when there is none.
 int ProtokollZiel(const std::vector<int>& protokollIndex, int maxHistory, int zeile);
 
-// The castling bits of an entry as the side's three flags.
-struct Rochaderechte {
-    bool Lang = false;
-    bool Kurz = false;
-    bool Erledigt = false;
-};
-Rochaderechte RechteAus(int rochadeBits);
-// Sets the rights of the minus side (minus) or the plus side.
-void RechteSetzen(bool minus, const Rochaderechte& r);
-
 }  // namespace Navigation

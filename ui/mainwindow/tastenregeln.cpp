@@ -44,4 +44,8 @@ Befehl BefehlDerTaste(int taste, Qt::KeyboardModifiers modifikatoren) {
     }
 }
 
+bool ProtokollKopieren(int taste, Qt::KeyboardModifiers modifikatoren, const QString& text) {
+    return text == QString(QChar(3)) || (taste == Qt::Key_C && (modifikatoren & Qt::ControlModifier) != 0);
+}
+
 }  // namespace Tasten

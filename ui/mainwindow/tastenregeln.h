@@ -1,6 +1,7 @@
 #pragma once
 // The main window's shortcut table: which command a key starts.
 
+#include <QString>
 #include <Qt>
 
 namespace Tasten {
@@ -25,5 +26,8 @@ enum class Befehl {
 // The command of a key (a Qt key code with its modifiers). Letters act with or without Shift;
 // keys of the numeric keypad other than its arrows start nothing.
 Befehl BefehlDerTaste(int taste, Qt::KeyboardModifiers modifikatoren);
+
+// Ctrl+C (character code 3): the protocol to the clipboard, in the main and the board window.
+bool ProtokollKopieren(int taste, Qt::KeyboardModifiers modifikatoren, const QString& text);
 
 }  // namespace Tasten
