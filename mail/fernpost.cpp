@@ -200,6 +200,7 @@ bool TFormFernPost::NaechsteMailSenden() {
             SpielGUID = drawGameIdentity();
             AnzahlEmpfangen = 0;
             AnzahlGesendet = 0;
+            AbgelehnteMails.clear();
             TraceEintrag(QStringLiteral("Fern.ThreadDone Ich möchte spielen"));
         }
         TraceEintrag(QStringLiteral("Fern.ThreadDone ErstelleMail: ") + betreff + QStringLiteral(" GUID=") +
@@ -241,6 +242,7 @@ void TFormFernPost::Timer_CheckEingangTimer() {
         auftrag.gameIdentity = SpielGUID;
         auftrag.expectedSeq = AnzahlEmpfangen;
         auftrag.opponentAddress = AdresseGegner;
+        auftrag.refusedMails = AbgelehnteMails;
         setPollIndicatorsChecked(true);
         auto* thread = new TThrEmpfangeMail(auftrag);
         QObject::connect(thread, &TThrEmpfangeMail::abrufBeendet, pollContext(),
@@ -261,6 +263,12 @@ void TFormFernPost::Timer_CountdownTimer() {
     if (Restzeit >= 0) {
         setCountdownText(QString::number(roundHalfEven(Restzeit / 1000.0L)));
         Restzeit -= 1000;
+    }
+}
+
+void TFormFernPost::MailAbgelehnt() {
+    if (!letztesErgebnis_.fingerprint.isEmpty() && !AbgelehnteMails.contains(letztesErgebnis_.fingerprint)) {
+        AbgelehnteMails << letztesErgebnis_.fingerprint;
     }
 }
 
@@ -288,6 +296,8 @@ bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
     } else if (r.kind == MailZug) {
         // Counted only once the window has applied the move or refused it for good.
         IchHabeWeiss = r.white;
+    } else if ((r.kind == MailNachricht || r.kind == MailVorschlag) && r.malformed) {
+        // Refused by the window, never counted.
     } else if (r.kind >= MailAnnahme && r.kind <= MailVorschlag) {
         ++AnzahlEmpfangen;
         if ((r.kind == MailAnnahme || r.kind == MailAbsage) && r.nameRead) {

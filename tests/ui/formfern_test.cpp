@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "fern_fixture.h"
+#include "model/meldung.h"
 #include "model/passwort.h"
 #include "ui/correspondence/fernregeln.h"
 #include "ui/mainwindow/anzeigeregeln.h"
@@ -257,6 +258,7 @@ TEST_F(FormFernTest, QuitWithTheWindowOpenEndsWithinTheSendsLimit) {
     eingeladen(true);
     fern->EditSMTP_Port->setText(stumm.port());
     const Taktzaehler zaehler;
+    const int boxen = static_cast<int>(box.texte.size());
     QElapsedTimer uhr;
     uhr.start();
     haupt->MI_BeendenClick();
@@ -264,10 +266,11 @@ TEST_F(FormFernTest, QuitWithTheWindowOpenEndsWithinTheSendsLimit) {
     fern = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(haupt->PFormFern.isNull());
-    EXPECT_LT(dauer, TFormFernPost::versandFrist());
-    EXPECT_GT(zaehler.takte, 10);  // the closing mail did not stop the window messages
-    EXPECT_TRUE(box.texte.last().startsWith("Mail konnte nicht gesendet werden!\r"));
-    EXPECT_FALSE(gv_cfg.MailOk);
+    EXPECT_LT(dauer, TFormFern::AusstiegsFrist + 1000);
+    EXPECT_GT(zaehler.takte, 5);  // the closing mail did not stop the window messages
+    // No box holds up the exit; the trace tells that the closing mail was given up.
+    EXPECT_EQ(static_cast<int>(box.texte.size()), boxen) << box.texte.last().toStdString();
+    EXPECT_FALSE(TraceLog::instanz().kopie().filter("given up").isEmpty());
 }
 
 TEST_F(FormFernTest, AFailedPollShowsTheErrorAndStopsPollingUntilTheSettingsAreConfirmed) {
@@ -418,6 +421,9 @@ TEST(Fernregeln, AReceivedGameMustContinueTheGameHere) {
         {"older game", {e4, e5}, {e4}, 0, false, EmpfangsUrteil::Rueckschritt},
         {"two moves", {e4, e5}, {e4, e5, nf3, nc6}, 0, false, EmpfangsUrteil::ZuVieleZuege},
         {"other start", {e4, e5}, {e4, nc6, nf3}, 0, false, EmpfangsUrteil::Abweichung},
+        {"another game as long", {e4, e5}, {nf3, nc6}, 0, false, EmpfangsUrteil::Abweichung},
+        {"another shorter game", {e4, e5}, {nf3}, 0, false, EmpfangsUrteil::Abweichung},
+        {"another longer game", {e4, e5}, {nf3, nc6, e4, e5}, 0, false, EmpfangsUrteil::Abweichung},
         {"pair back", {e4, e5, nf3, nc6}, {e4, e5, bc4}, 1, false, EmpfangsUrteil::Angenommen},
         {"too far back", {e4}, {e4}, 1, false, EmpfangsUrteil::Rueckschritt},
         {"negative back", {e4, e5}, {e4, e5, nf3}, -1, false, EmpfangsUrteil::Rueckschritt},

@@ -1,5 +1,6 @@
 #include "ui/correspondence/fernregeln.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "mail/mailnachricht.h"
@@ -100,6 +101,12 @@ EmpfangsUrteil PruefeEmpfangenePartie(const std::vector<PartieZug>& hier,
         return EmpfangsUrteil::Rueckschritt;
     }
     const long neu = static_cast<long>(empfangen.size());
+    // Other moves are named before the length: a different game may be as long as this one.
+    for (long i = 0; i < std::min(basis, neu); ++i) {
+        if (!(hier[i] == empfangen[i])) {
+            return EmpfangsUrteil::Abweichung;
+        }
+    }
     if (neu <= basis) {
         return EmpfangsUrteil::Rueckschritt;
     }
@@ -110,11 +117,6 @@ EmpfangsUrteil PruefeEmpfangenePartie(const std::vector<PartieZug>& hier,
     const bool weissZieht = basis % 2 == 0;
     if (weissZieht == ichHabeWeiss) {
         return EmpfangsUrteil::NichtAmZug;
-    }
-    for (long i = 0; i < basis; ++i) {
-        if (!(hier[i] == empfangen[i])) {
-            return EmpfangsUrteil::Abweichung;
-        }
     }
     return EmpfangsUrteil::Angenommen;
 }

@@ -81,6 +81,7 @@ void TFormFern::FormShow() {
     LetztesPGN.clear();
     SpielGUID = AnzahlEmpfangen = AnzahlGesendet = Ergebnisart = 0;
     Warteschlange.leeren();
+    AbgelehnteMails.clear();
     SpielGestartet = IchHabeEingeladen = false;
     ErsterAbruf = true;
 
@@ -156,11 +157,19 @@ void TFormFern::FormClose() {
     Timer_Countdown->stop();
     AbrufBeenden();
     // The closing mail follows a mail still leaving; closing waits no longer than one send may
-    // take, then gives the send up.
-    QDeadlineTimer frist(versandFrist());
+    // take, then gives the send up. On the program's exit both share a short time, and a mail
+    // still leaving is given up so that the closing mail gets what is left.
+    QDeadlineTimer frist(m_programmEnde ? AusstiegsFrist : versandFrist());
     VersandAbwarten(int(frist.remainingTime()));
-    if (SpielLaeuft() && Fehlertext.isEmpty() && !versandLaeuft() && ErstelleMail(closeKey(), LetztesPGN)) {
+    if (m_programmEnde && versandLaeuft()) {
+        VersandAufgeben();
+    }
+    if (SpielLaeuft() && Fehlertext.isEmpty() && !versandLaeuft() && !frist.hasExpired() &&
+        ErstelleMail(closeKey(), LetztesPGN)) {
         VersandAbwarten(int(frist.remainingTime()));
+        if (versandLaeuft()) {
+            TraceEintrag("Fern.FormClose closing mail given up");
+        }
     }
     if (versandLaeuft()) {
         VersandAufgeben();
@@ -368,6 +377,11 @@ void TFormFern::SetzeMeldezeile(bool warnung, const QString& t) {
 
 void TFormFern::show_error(const QString& t) {
     TraceEintrag("Fern.show_error " + EditName->text());
+    if (m_programmEnde) {
+        // No box holds up the exit.
+        TraceEintrag("Fern.show_error " + t);
+        return;
+    }
     ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, t);
 }
 
