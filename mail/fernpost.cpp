@@ -290,7 +290,8 @@ bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
     if (r.kind == MailEinladung) {
         SpielGUID = r.identity;
         ++AnzahlEmpfangen;
-        AdresseGegner = r.sender;
+        // The parsed address: the sender text turned back into text need not parse again.
+        AdresseGegner = r.senderAddress.isEmpty() ? r.sender : r.senderAddress;
         NameGegner = name;
         IchHabeWeiss = r.white;
     } else if (r.kind == MailZug) {

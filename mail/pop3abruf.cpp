@@ -139,7 +139,7 @@ bool aufraeumen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const std
 bool erwartet(const EmpfangeneMail& m, const AbrufAuftrag& a) {
     int seq = -1;
     return LeseGuidSeq(m.betreff, seq) == a.gameIdentity && seq == a.expectedSeq &&
-           sameMailbox(m.absender, a.opponentAddress);
+           sameMailbox(m.absenderAdresse, a.opponentAddress);
 }
 
 // Whether a header is a mail of this game from the opponent that was taken in already: its Seq
@@ -147,7 +147,7 @@ bool erwartet(const EmpfangeneMail& m, const AbrufAuftrag& a) {
 bool erledigt(const EmpfangeneMail& m, const AbrufAuftrag& a) {
     int seq = -1;
     return LeseGuidSeq(m.betreff, seq) == a.gameIdentity && seq >= 0 && seq < a.expectedSeq &&
-           sameMailbox(m.absender, a.opponentAddress);
+           sameMailbox(m.absenderAdresse, a.opponentAddress);
 }
 
 // The scan of the newest mails; the number of the mail taken in, 0 when none. In a game, the
@@ -205,19 +205,21 @@ int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const Abr
             r.kind = MailEinladung;
             r.identity = guid;
             r.sender = m.absender;
+            r.senderAddress = m.absenderAdresse;
             r.nameRead = LeseName(m.betreff, r.name);
             r.white = receiverHasWhite(m.betreff);
             return i;
         }
         if (guid != a.gameIdentity && subjectKind(m.betreff, false) == MailEinladung &&
-            sameMailbox(m.absender, a.opponentAddress)) {
+            sameMailbox(m.absenderAdresse, a.opponentAddress)) {
             // The opponent has started anew; the invitation waits until this game is closed.
             if (r.newGame == 0) {
                 r.newGame = guid;
             }
             continue;
         }
-        if (guid != a.gameIdentity || seq != a.expectedSeq || !sameMailbox(m.absender, a.opponentAddress)) {
+        if (guid != a.gameIdentity || seq != a.expectedSeq ||
+            !sameMailbox(m.absenderAdresse, a.opponentAddress)) {
             continue;
         }
         QByteArray ganz;

@@ -22,10 +22,11 @@ struct AbrufAuftrag {
 
 // Written only by the poll thread.
 struct AbrufErgebnis {
-    int kind = 0;      // MailArt of the mail taken in; 0: none
-    int identity = 0;  // of an adopted invitation
-    QString sender;    // whole sender text of an adopted invitation
-    QString name;      // Name= of an invitation, acceptance or refusal
+    int kind = 0;           // MailArt of the mail taken in; 0: none
+    int identity = 0;       // of an adopted invitation
+    QString sender;         // whole sender text of an adopted invitation
+    QString senderAddress;  // its address part as the mail was parsed
+    QString name;           // Name= of an invitation, acceptance or refusal
     bool nameRead = false;
     bool white = false;      // invitation or move: the receiver has white
     QString body;            // kinds 2 to 7

@@ -1,7 +1,10 @@
 // The received mail and the hand-off to the main window's game: the invitation, the start of the
 // game, the opponent's moves replayed, and hostile mails refused with the game unchanged.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -219,6 +222,93 @@ TEST_F(FernEmpfangTest, ARestartedOpponentsInvitationIsShownAndTakenOnceTheGameI
     EXPECT_TRUE(fern->SpielGestartet);
     ASSERT_FALSE(box.texte.isEmpty());
     EXPECT_TRUE(box.texte.first().contains("Bert")) << box.texte.first().toStdString();
+}
+
+// Typed into a field key by key, as the keyboard sends it.
+void tippe(QWidget* feld, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &los);
+    }
+}
+
+TEST_F(FernEmpfangTest, DisplayNamesTravelUnchangedOrAreRefusedByTheSettingsPage) {
+    struct Fall {
+        QString name;
+        bool reist;  // travels; otherwise the settings page refuses it
+    };
+    const Fall faelle[] = {
+        {"A\\B", true},
+        {"\",x", true},
+        {"=?a?q?b?=", true},
+        {QString::fromUtf8("J\u00f6rg"), true},
+        {QString::fromUtf8("\u0393\u03b9\u03ce\u03c1\u03b3\u03bf\u03c2"), false},
+        {QString::fromUtf8("J\u00f6\u00adrg"), false},
+    };
+    int guid = 6000;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        gv_cfg.NameMensch = TFrmLgTexte::Text(9530);  // the mail name names this side in mails
+        gv_cfg.MailMeinName = f.reist ? f.name : QString("Anna");
+        oeffnen();
+        fern->EditName->clear();
+        haupt->EditMeldung->clear();
+        tippe(fern->EditName, f.name);
+        if (!f.reist) {
+            EXPECT_NE(fern->EditName->text(), f.name);
+            EXPECT_TRUE(haupt->EditMeldung->text().startsWith(TFrmLgTexte::Text(4730)))
+                << haupt->EditMeldung->text().toStdString();
+            // Nor does the page take it when the field holds it some other way.
+            fern->EditName->setText(f.name);
+            const int boxen = static_cast<int>(box.texte.size());
+            fern->BitBtn_FertigClick();
+            ASSERT_GT(static_cast<int>(box.texte.size()), boxen);
+            EXPECT_TRUE(box.texte.last().startsWith(TFrmLgTexte::Text(4731)))
+                << box.texte.last().toStdString();
+            EXPECT_EQ(gv_cfg.MailMeinName, "Anna");
+        } else {
+            EXPECT_EQ(fern->EditName->text(), f.name);
+            EXPECT_TRUE(haupt->EditMeldung->text().isEmpty()) << haupt->EditMeldung->text().toStdString();
+            fern->BitBtn_FertigClick();
+            EXPECT_TRUE(fern->Fehlertext.isEmpty());
+            EXPECT_EQ(fern->MeinName, f.name);
+            // The opponent, named so too, invites and moves; this side answers.
+            const QString von = f.name + " <bert@fern.test>";
+            const size_t vorher = gesendet().size();
+            abruf(Mail(mailSubject(invitationKey(f.name, true), ++guid, 0), QString(), von));
+            ASSERT_TRUE(fern->SpielGestartet);
+            EXPECT_EQ(fern->AdresseGegner, GegnerAdresse);
+            EXPECT_EQ(fern->NameGegner, f.name);
+            EXPECT_EQ(fern->Lbl_NameGegner->text(), f.name);
+            abruf(Mail(betreff(moveKey(0, true)), "[White \"x\"]\r\n\r\n1. e4 *", von));
+            EXPECT_EQ(partie(), QStringList({"e2e4"}));
+            ASSERT_EQ(gesendet().size(), vorher + 1);
+            const EmpfangeneMail antwort = gesendet().back();
+            EXPECT_EQ(antwort.absenderName, f.name);
+            EXPECT_EQ(antwort.absenderAdresse, EigeneAdresse);
+            QString name;
+            EXPECT_TRUE(LeseName(antwort.betreff, name));
+            EXPECT_EQ(name, f.name);
+        }
+        fern->close();
+        fern = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(OffenesFernfenster(), nullptr);
+    }
+}
+
+TEST_F(FernEmpfangTest, AReceivedNameShowsAsItCameAndIsStoredAsTheFileCanHoldIt) {
+    oeffnen();
+    const QString griechisch = QString::fromUtf8("\u0393\u03b9\u03ce\u03c1\u03b3\u03bf\u03c2");
+    abruf(Mail(mailSubject(invitationKey(griechisch, true), 77, 0)));
+    ASSERT_TRUE(fern->SpielGestartet);
+    EXPECT_EQ(fern->NameGegner, griechisch);
+    EXPECT_EQ(fern->Lbl_NameGegner->text(), griechisch);
+    fern->close();
+    fern = nullptr;
+    EXPECT_EQ(gv_cfg.MailNameGegner, "???????");
 }
 
 TEST_F(FernEmpfangTest, AnOpponentsTakeBackOfAPairIsReplayedWithItsBackCount) {

@@ -399,7 +399,10 @@ TEST(Fernregeln, IntervalLineEndsAndAddresses) {
     EXPECT_EQ(Fernregeln::AdressTeil("no address"), "");
     EXPECT_TRUE(Fernregeln::IstEigeneAdresse(" Anna@Heim.test", "anna", "anna@heim.test"));
     EXPECT_FALSE(Fernregeln::IstEigeneAdresse("bert@fern.test", "anna", "anna@heim.test"));
-    EXPECT_EQ(Fernregeln::TextAusMail(QString::fromUtf8("a;b\tc\u20acd"), 10), "abc?d");
+    EXPECT_EQ(Fernregeln::TextAusMail(QString::fromUtf8("a;b\tc\u20acd"), 10),
+              QString::fromUtf8("abc\u20acd"));
+    EXPECT_EQ(Fernregeln::TextFuerKonfig(QString::fromUtf8("c\u20acd\u00e9")),
+              QString::fromUtf8("c?d\u00e9"));
 }
 
 TEST(Fernregeln, AReceivedGameMustContinueTheGameHere) {

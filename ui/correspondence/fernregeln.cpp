@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "mail/mailnachricht.h"
+#include "model/konfig.h"
 #include "model/spielstand.h"
 
 namespace Fernregeln {
@@ -70,12 +71,26 @@ QString TextAusMail(const QString& text, int laenge) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == ';') {
             continue;
         }
-        sauber += c.unicode() > 0xFF ? QChar('?') : c;
+        sauber += c;
         if (sauber.size() >= laenge) {
             break;
         }
     }
     return sauber;
+}
+
+QString TextFuerKonfig(const QString& text) {
+    QString latin1 = text;
+    for (QChar& c : latin1) {
+        if (c.unicode() > 0xFF) {
+            c = QChar('?');
+        }
+    }
+    return latin1;
+}
+
+bool NameFuerMail(const QString& name) {
+    return isStorableConfigText(name) && isMailHeaderText(name);
 }
 
 std::vector<PartieZug> PartieZuege(const typ_history& history, int maxHistory, bool weissUnten) {

@@ -190,8 +190,9 @@ void TFormFern::FormClose() {
 
     const QString cc = Memo_CC->toPlainText().trimmed();
     // Without a name taken from the opponent the stored one stays.
-    const QString gegnerName =
-        NameGegner.isEmpty() ? gv_cfg.MailNameGegner : NameGegner.left(KonfigLaenge::MailName);
+    const QString gegnerName = NameGegner.isEmpty()
+                                   ? gv_cfg.MailNameGegner
+                                   : Fernregeln::TextFuerKonfig(NameGegner.left(KonfigLaenge::MailName));
     if (gv_cfg.MailAdresseGegner != Edit_MailGegner->text() || gv_cfg.MailCC != cc ||
         gv_cfg.MailNameGegner != gegnerName || gv_cfg.MailOk != MailOkStatus ||
         CheckBox_Weiss->isChecked() != gv_cfg.MailWeiss || pos().x() != gv_cfg.Fenster4_X ||
@@ -228,6 +229,10 @@ void TFormFern::BitBtn_FertigClick() {
         fehler = Lbl_PPort->text() + ": '" + EditPOP_Port->text() + "'";
     } else if (!intervallOk) {
         fehler = Lbl_Interval->text() + ": '" + Edit_Interval->text() + "'";
+    }
+    if (fehler.isEmpty() && !Fernregeln::NameFuerMail(EditName->text())) {
+        // What no mail can carry would end the game on the first send.
+        fehler = text(4731, "Dieser Name kann nicht in einer Mail stehen:") + " '" + EditName->text() + "'";
     }
     if (!fehler.isEmpty()) {
         // The configuration file is not written and polling is not restarted.

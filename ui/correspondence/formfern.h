@@ -159,6 +159,8 @@ protected:
 
 private:
     void KomponentenErzeugen();
+    // A name field refused a typed character: the main window's message line names it.
+    void ZeichenAbgelehnt(QChar zeichen);
     void SpielZuruecksetzen();
     // The state before a poll's findings were taken over.
     struct VorDerUebernahme {

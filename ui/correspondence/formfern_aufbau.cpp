@@ -170,10 +170,12 @@ void TFormFern::KomponentenErzeugen() {
         l->addWidget(GroupBox_POP);
 
         // Names, addresses, servers and users must come back from the file as entered.
-        for (QLineEdit* feld : {EditName, EditDeineMailAdr, EditSMTP_Server, EditSMTP_Benutzer,
-                                EditPOP_Server, EditPOP_Benutzer}) {
+        for (QLineEdit* feld :
+             {EditDeineMailAdr, EditSMTP_Server, EditSMTP_Benutzer, EditPOP_Server, EditPOP_Benutzer}) {
             feld->setValidator(new SpeicherbarerTextPruefer(feld));
         }
+        // The name also goes into every mail's headers; a refused character is named.
+        EditName->setValidator(new NamensPruefer([this](QChar c) { ZeichenAbgelehnt(c); }, EditName));
         EditName->setMaxLength(KonfigLaenge::MailName);
         EditDeineMailAdr->setMaxLength(KonfigLaenge::MailAdresse);
         EditSMTP_Server->setMaxLength(KonfigLaenge::Konto);
@@ -276,6 +278,14 @@ bool TFormFern::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TFormFern::ZeichenAbgelehnt(QChar zeichen) {
+    const QString code = QStringLiteral("U+%1").arg(zeichen.unicode(), 4, 16, QChar('0')).toUpper();
+    const QString sichtbar = zeichen.isPrint() ? QStringLiteral("'") + zeichen + "' " : QString();
+    m_haupt->Meldung(
+        true, false,
+        text(4730, "Dieses Zeichen kann ein Name nicht enthalten:") + ' ' + sichtbar + '(' + code + ')');
 }
 
 void TFormFern::FormCreate() {
