@@ -12,6 +12,7 @@
 #include "fern_fixture.h"
 #include "model/texte.h"
 #include "ui/correspondence/fernregeln.h"
+#include "ui/mainwindow/anzeigeregeln.h"
 
 namespace {
 
@@ -309,6 +310,37 @@ TEST_F(FernEmpfangTest, AReceivedNameShowsAsItCameAndIsStoredAsTheFileCanHoldIt)
     fern->close();
     fern = nullptr;
     EXPECT_EQ(gv_cfg.MailNameGegner, "???????");
+}
+
+TEST_F(FernEmpfangTest, NewGameAndColourSwapKeysChangeNothingInACorrespondenceGame) {
+    oeffnen();
+    eingeladen(true);
+    zugMail("1. e4 *");
+    ASSERT_TRUE(fern->IchBinAmZug);
+    EXPECT_FALSE(haupt->Start1->isEnabled());
+    EXPECT_FALSE(haupt->MI_Figurentausch->isEnabled());
+    const int boxen = static_cast<int>(box.texte.size());
+    for (const int code : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F}) {
+        QKeyEvent e(QEvent::KeyPress, code, Qt::NoModifier);
+        bool behandelt = false;
+        haupt->TasteAusfuehren(&e, behandelt);
+        EXPECT_TRUE(behandelt) << code;  // consumed all the same
+    }
+    for (int i = 0; i < 5; ++i) {
+        takt();
+    }
+    EXPECT_EQ(static_cast<int>(box.texte.size()), boxen);  // no question of a new game
+    EXPECT_EQ(partie(), QStringList({"e2e4"}));
+    EXPECT_FALSE(gv_mensch_hat_weiss);
+    EXPECT_EQ(haupt->PspieltGegen, Spielmodus::Fernschach);
+    // The board still takes this side's move, and the opponent's next move is shown as before.
+    ziehe("e7e5");
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5"}));
+    nichts();
+    zugMail("1. e4 e5 2. Nf3 *");
+    EXPECT_EQ(partie(), QStringList({"e2e4", "e7e5", "g1f3"}));
+    EXPECT_FALSE(gv_mensch_hat_weiss);
+    EXPECT_EQ(brett->IM_MarkEnde.Feld, spiel_test::feld("f3", false));
 }
 
 TEST_F(FernEmpfangTest, AnOpponentsTakeBackOfAPairIsReplayedWithItsBackCount) {
