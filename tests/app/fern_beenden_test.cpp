@@ -1,14 +1,17 @@
-// The program block in this process with the correspondence window open: Quit while a mail is
-// on its way to an SMTP server that takes the connection and never answers.
+// The program block in this process with the correspondence window: Quit while a mail is on its
+// way to an SMTP server that takes the connection and never answers, and the window's place after
+// it was opened and closed a few times (on the test's X server with its window manager).
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "mail/mailserver_fixture.h"
 #include "model/meldung.h"
@@ -123,6 +126,66 @@ TEST_F(FernBeenden, QuitTwoSecondsIntoASendThatHangsEndsAtOnceWithoutABox) {
     EXPECT_TRUE(TraceLog::instanz().kopie().filter("given up").size() >= 1)
         << TraceLog::instanz().kopie().join('\n').toStdString();
     std::cout << "exit after " << ms << " ms\n";
+}
+
+// The correspondence window opened from the menu and closed by its close button three times.
+TEST(FernFenster, OpensWhereItWasClosedEveryTime) {
+    ProgrammLauf lauf;
+    qputenv("TAVREL_HOME", lauf.daten().toLocal8Bit());
+    qputenv("TAVREL_KEY_HOME", (lauf.daten() + "keys").toLocal8Bit());
+    lauf.konfiguriere([](gt_cfg_type& cfg) {
+        cfg.Fenster4_X = 300;
+        cfg.Fenster4_Y = 200;
+    });
+    QList<QPoint> orte;
+    QList<QPoint> rahmen;
+    QElapsedTimer gezeigt;
+    bool beendet = false;
+    QTimer treiber;
+    QObject::connect(&treiber, &QTimer::timeout, [&] {
+        if (beendet || FormMain == nullptr || !FormMain->isVisible()) {
+            return;
+        }
+        TFormFern* fern = OffenesFernfenster();
+        if (orte.size() == 3 && fern == nullptr) {
+            FormMain->MI_Beenden->trigger();
+            beendet = true;
+        } else if (fern == nullptr) {
+            FormMain->MI_Fernschach->trigger();
+        } else if (!fern->isVisible() || fern->windowHandle() == nullptr ||
+                   !fern->windowHandle()->isExposed()) {
+            gezeigt.invalidate();
+        } else if (!gezeigt.isValid()) {
+            gezeigt.start();
+        } else if (QGuiApplication::platformName() != "xcb" || fern->frameGeometry() != fern->geometry() ||
+                   gezeigt.elapsed() > 5000) {
+            // Shown and framed by the window manager (which may also leave it without a frame).
+            gezeigt.invalidate();
+            orte << fern->geometry().topLeft();
+            rahmen << fern->frameGeometry().topLeft();
+            QTest::mouseClick(fern->BitBtn_KontaktAbbruch, Qt::LeftButton);
+        }
+    });
+    treiber.start(50);
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        const TFormFern* fern = OffenesFernfenster();
+        ADD_FAILURE() << "the window did not come " << orte.size() + 1
+                      << " times; open: " << (fern != nullptr)
+                      << " visible: " << (fern != nullptr && fern->isVisible());
+        QCoreApplication::exit(99);
+    });
+    wache.start(60000);
+    const int code = ProgrammLaufen({});
+    qunsetenv("TAVREL_HOME");
+    qunsetenv("TAVREL_KEY_HOME");
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(orte.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(orte[i], QPoint(300, 200))
+            << "opening " << i + 1 << ", frame at " << rahmen[i].x() << ',' << rahmen[i].y();
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(FormFernTest, OpeningTurnsToCorrespondencePlayAndClosingWithoutChangesWri
     EXPECT_EQ(fern->Edit_MailGegner->text(), GegnerAdresse);
     EXPECT_FALSE(fern->BitBtn_Sende->isEnabled());
     EXPECT_EQ(fern->CB_SSL_SMTP->itemText(0), "no ohne Verschlüsselg.(Port 25?)");
-    fern->move(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y);
+    fern->setGeometry(QRect(QPoint(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y), fern->size()));
 
     schliessen();
     EXPECT_TRUE(haupt->PFormFern.isNull());

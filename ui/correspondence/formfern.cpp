@@ -137,7 +137,9 @@ void TFormFern::FormShow() {
     setWindowTitle(text(4000, "Fernschach über Mail") + ": " + MeinName);
     Memo1->clear();
     Memo2->clear();
-    move(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y);
+    // The stored position is that of the client area, set as such: a frame position restored
+    // as the client's would move the window by its title bar at every opening.
+    setGeometry(QRect(QPoint(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y), size()));
     SetzeMeldezeile(false, text(4510, "Bitte Mailadresse eingeben und bestätigen"));
     BitBtn_Sende->setEnabled(false);
     m_haupt->KomponentenSetzen(-1);
@@ -195,10 +197,10 @@ void TFormFern::FormClose() {
                                    : Fernregeln::TextFuerKonfig(NameGegner.left(KonfigLaenge::MailName));
     if (gv_cfg.MailAdresseGegner != Edit_MailGegner->text() || gv_cfg.MailCC != cc ||
         gv_cfg.MailNameGegner != gegnerName || gv_cfg.MailOk != MailOkStatus ||
-        CheckBox_Weiss->isChecked() != gv_cfg.MailWeiss || pos().x() != gv_cfg.Fenster4_X ||
-        pos().y() != gv_cfg.Fenster4_Y) {
-        gv_cfg.Fenster4_X = pos().x();
-        gv_cfg.Fenster4_Y = pos().y();
+        CheckBox_Weiss->isChecked() != gv_cfg.MailWeiss || geometry().x() != gv_cfg.Fenster4_X ||
+        geometry().y() != gv_cfg.Fenster4_Y) {
+        gv_cfg.Fenster4_X = geometry().x();
+        gv_cfg.Fenster4_Y = geometry().y();
         // The copy list is typed freely: only text that the file gives back is stored.
         if (isStorableConfigText(cc)) {
             gv_cfg.MailCC = cc.left(KonfigLaenge::MailCC);
