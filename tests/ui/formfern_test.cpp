@@ -15,6 +15,7 @@
 #include "fern_fixture.h"
 #include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/texte.h"
 #include "ui/correspondence/fernregeln.h"
 #include "ui/mainwindow/anzeigeregeln.h"
 
@@ -67,6 +68,20 @@ TEST_F(FormFernTest, OpeningTurnsToCorrespondencePlayAndClosingWithoutChangesWri
     EXPECT_TRUE(brett->PBrettMausAktiv);
     EXPECT_TRUE(konfigUnveraendert());
     EXPECT_TRUE(gesendet().empty());
+}
+
+TEST_F(FormFernTest, CloseButtonsSpeakTheLanguageOfTheTextTable) {
+    oeffnen();
+    for (const auto& [sprache, ende] :
+         {std::pair{"German", "Ende"}, {"English", "Close"}, {"French", "Fermer"}}) {
+        gv_cfg.Sprache = sprache;
+        ASSERT_TRUE(TFrmLgTexte::LadeTexte());
+        fern->SpracheSetzen();
+        for (const QPushButton* knopf :
+             {fern->BitBtn_MitteilungEnde, fern->BitBtn_EinstellungAbbruch, fern->BitBtn_KontaktAbbruch}) {
+            EXPECT_EQ(knopf->text(), ende) << sprache;
+        }
+    }
 }
 
 TEST_F(FormFernTest, FaultySettingsKeepTheSettingsPageUntilConfirmed) {

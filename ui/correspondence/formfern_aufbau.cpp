@@ -330,6 +330,9 @@ void TFormFern::SpracheSetzen() {
     Lbl_NameGegnerStatisch->setText(text(4335, "Name Gegner:"));
     CheckBox_Weiss->setText(text(4340, "Ich habe weiß"));
     Lbl_Verteiler1->setText(text(4350, "Verteiler (CC) am Ende der Partie (Mails mit Komma trennen)"));
+    for (QPushButton* ende : {BitBtn_MitteilungEnde, BitBtn_EinstellungAbbruch, BitBtn_KontaktAbbruch}) {
+        ende->setText(text(4732, "Ende"));
+    }
     CB_SSL_SMTP->setItemText(0, "no " + text(4195, "ohne Verschlüsselg.(Port 25?)"));
     CB_SSL_POP->setItemText(0, "no " + text(4196, "ohne Verschlüsselg.(Port 110?)"));
 }
