@@ -419,7 +419,9 @@ TEST_F(FernEmpfangTest, ClosingMailEndsTheGameOnThisSide) {
 TEST_F(FernEmpfangTest, InvitationAnsweredNoSendsTheRefusalAtOnce) {
     oeffnen();
     box.antwortNein = true;
+    fern->Lbl_NameGegner->setText("Alter");  // the previous opponent
     abruf(Mail(mailSubject(invitationKey("Bert", true), 77, 0)));
+    EXPECT_EQ(fern->Lbl_NameGegner->text(), "Bert");
     ASSERT_EQ(gesendet().size(), 1u);
     EXPECT_EQ(gesendet()[0].betreff, "TVR::Refuse::Name=Anna::GUID=77::Seq=0::");
     EXPECT_EQ(fern->SpielGUID, 0);
@@ -457,9 +459,11 @@ TEST_F(FernEmpfangTest, OwnInvitationLeavesAfterAPollAndTheRefusalResetsIt) {
     // A move before the acceptance is refused.
     zugMail("1. e4 *");
     EXPECT_EQ(gv_max_history, -1);
-    abruf(Mail(betreff(refusalKey("Bert"))));
+    fern->Lbl_NameGegner->setText("Alter");  // the previous opponent
+    abruf(Mail(betreff(refusalKey("Berta"))));
     EXPECT_EQ(fern->SpielGUID, 0);
-    EXPECT_EQ(fern->EditMeldungK->text(), "Bert möchte jetzt nicht spielen");
+    EXPECT_EQ(fern->EditMeldungK->text(), "Berta möchte jetzt nicht spielen");
+    EXPECT_EQ(fern->Lbl_NameGegner->text(), "Berta");
 }
 
 TEST_F(FernEmpfangTest, AcceptanceOfTheOwnInvitationStartsTheGameWithTheFirstMove) {

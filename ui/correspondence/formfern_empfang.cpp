@@ -159,6 +159,7 @@ void TFormFern::ThreadDone(quint64 kennung) {
                 StarteSpiel(text(4630, "Spiel gegen") + ' ' + NameGegner);
             } else {
                 TraceEintrag("Fern.ThreadDone Abgelehnt " + guid);
+                Lbl_NameGegner->setText(NameGegner);
                 PageControl1->setCurrentWidget(Tab_Kontakt);
                 ErstelleMail(refusalKey(MeinName), QString());
                 SpielZuruecksetzen();
@@ -179,6 +180,8 @@ void TFormFern::ThreadDone(quint64 kennung) {
             TraceEintrag("Fern.ThreadDone REFUSE " + guid);
             if (IchHabeEingeladen && !SpielGestartet) {
                 SpielZuruecksetzen();
+                // The contact page names the one who refused, not an earlier opponent.
+                Lbl_NameGegner->setText(NameGegner);
                 SetzeMeldezeile(false, NameGegner + ' ' + text(4650, "möchte jetzt nicht spielen"));
             } else {
                 TraceEintrag("Fern.ThreadDone refusal passed over");
