@@ -7,6 +7,7 @@
 
 #include "mail/mailnachricht.h"
 #include "model/konfig.h"
+#include "model/texte.h"
 
 // Refuses text that the configuration file could not give back as entered.
 class SpeicherbarerTextPruefer : public QValidator {
@@ -39,3 +40,12 @@ public:
 private:
     std::function<void(QChar)> m_abgelehnt;
 };
+
+// The message of a refused character: text 4730, the character when it can be seen, its code.
+inline QString abgelehntesZeichen(QChar zeichen) {
+    const QString code = QStringLiteral("U+%1").arg(zeichen.unicode(), 4, 16, QChar('0')).toUpper();
+    const QString sichtbar =
+        zeichen.isPrint() ? QStringLiteral("'") + zeichen + QStringLiteral("' ") : QString();
+    return TFrmLgTexte::Text(4730, QString::fromUtf8("Dieses Zeichen kann ein Name nicht enthalten:")) +
+           u' ' + sichtbar + u'(' + code + u')';
+}

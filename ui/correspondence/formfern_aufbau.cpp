@@ -281,11 +281,7 @@ bool TFormFern::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TFormFern::ZeichenAbgelehnt(QChar zeichen) {
-    const QString code = QStringLiteral("U+%1").arg(zeichen.unicode(), 4, 16, QChar('0')).toUpper();
-    const QString sichtbar = zeichen.isPrint() ? QStringLiteral("'") + zeichen + "' " : QString();
-    m_haupt->Meldung(
-        true, false,
-        text(4730, "Dieses Zeichen kann ein Name nicht enthalten:") + ' ' + sichtbar + '(' + code + ')');
+    m_haupt->Meldung(true, false, abgelehntesZeichen(zeichen));
 }
 
 void TFormFern::FormCreate() {
