@@ -200,6 +200,7 @@ bool TFormFernPost::NaechsteMailSenden() {
             SpielGUID = drawGameIdentity();
             AnzahlEmpfangen = 0;
             AnzahlGesendet = 0;
+            AbgelehnteMails.clear();
             TraceEintrag(QStringLiteral("Fern.ThreadDone Ich möchte spielen"));
         }
         TraceEintrag(QStringLiteral("Fern.ThreadDone ErstelleMail: ") + betreff + QStringLiteral(" GUID=") +
@@ -241,6 +242,7 @@ void TFormFernPost::Timer_CheckEingangTimer() {
         auftrag.gameIdentity = SpielGUID;
         auftrag.expectedSeq = AnzahlEmpfangen;
         auftrag.opponentAddress = AdresseGegner;
+        auftrag.refusedMails = AbgelehnteMails;
         setPollIndicatorsChecked(true);
         auto* thread = new TThrEmpfangeMail(auftrag);
         QObject::connect(thread, &TThrEmpfangeMail::abrufBeendet, pollContext(),
@@ -264,6 +266,12 @@ void TFormFernPost::Timer_CountdownTimer() {
     }
 }
 
+void TFormFernPost::MailAbgelehnt() {
+    if (!letztesErgebnis_.fingerprint.isEmpty() && !AbgelehnteMails.contains(letztesErgebnis_.fingerprint)) {
+        AbgelehnteMails << letztesErgebnis_.fingerprint;
+    }
+}
+
 void TFormFernPost::AbrufVergessen() {
     AbrufThread = nullptr;
     AbrufKennung = 0;
@@ -282,12 +290,15 @@ bool TFormFernPost::AbrufUebernehmen(quint64 kennung) {
     if (r.kind == MailEinladung) {
         SpielGUID = r.identity;
         ++AnzahlEmpfangen;
-        AdresseGegner = r.sender;
+        // The parsed address: the sender text turned back into text need not parse again.
+        AdresseGegner = r.senderAddress.isEmpty() ? r.sender : r.senderAddress;
         NameGegner = name;
         IchHabeWeiss = r.white;
     } else if (r.kind == MailZug) {
         // Counted only once the window has applied the move or refused it for good.
         IchHabeWeiss = r.white;
+    } else if ((r.kind == MailNachricht || r.kind == MailVorschlag) && r.malformed) {
+        // Refused by the window, never counted.
     } else if (r.kind >= MailAnnahme && r.kind <= MailVorschlag) {
         ++AnzahlEmpfangen;
         if ((r.kind == MailAnnahme || r.kind == MailAbsage) && r.nameRead) {

@@ -73,9 +73,12 @@ public:
     void Timer_CountdownTimer();
     // The first step of the window's ThreadDone: when kennung is that of the running poll, its
     // result goes into the fields; true then. Other completions change nothing. A move mail is
-    // not counted here: AnzahlEmpfangen grows once the move has been applied or refused for
-    // good, and until then the mail stays on the server for the next poll.
+    // not counted here: AnzahlEmpfangen grows once the move has been applied, and until then
+    // the mail stays on the server; a refused mail is never counted (MailAbgelehnt).
     bool AbrufUebernehmen(quint64 kennung);
+    // The mail taken over last was refused: it is not counted, the next poll deletes it, and
+    // the next mail with the same Seq is judged on its own.
+    void MailAbgelehnt();
     // AbrufThread := none (the poll is forgotten; a late completion then matches no poll).
     void AbrufVergessen();
     // Whether a poll runs.
@@ -104,6 +107,8 @@ public:
     int HalbzuegeEmpfang = 0;
     bool MailOkStatus = false;
     Ausgangsliste Warteschlange;
+    // The mails of this game that were refused: each poll deletes them and never takes them in.
+    QStringList AbgelehnteMails;
     QPointer<TThrEmpfangeMail> AbrufThread;  // the running poll; none when none runs
     quint64 AbrufKennung = 0;                // its identifier; 0 when none runs
     bool AbrufStopVerlangt = false;          // its stop was requested on an earlier tick

@@ -231,6 +231,16 @@ std::optional<KomponierteMail> composeMail(const AusgehendeMail& mail, QString& 
     ergebnis.absender = absender;
     g_mime_message_add_mailbox(msg.p, GMIME_ADDRESS_TYPE_FROM, mail.absenderName.toUtf8().constData(),
                                absender.toUtf8().constData());
+    if (!mail.absenderName.isEmpty() && !schlichterBetreff(mail.absenderName)) {
+        // A name that looks like an encoded word would be decoded by the reader: it goes
+        // encoded whole, as the subject does.
+        GMimeHeader* kopf =
+            g_mime_header_list_get_header(g_mime_object_get_header_list(GMIME_OBJECT(msg.p)), "From");
+        if (kopf) {
+            g_mime_header_set_raw_value(
+                kopf, (kodierterBetreff(mail.absenderName) + " <" + absender.toUtf8() + ">\n").constData());
+        }
+    }
     if (!addList(msg.p, GMIME_ADDRESS_TYPE_TO, mail.empfaenger, ergebnis.empfaengerAdressen, fehler)) {
         return std::nullopt;
     }
@@ -287,8 +297,12 @@ EmpfangeneMail parseMail(const QByteArray& daten) {
     InternetAddressList* von = g_mime_message_get_from(msg.p);
     if (von && internet_address_list_length(von) > 0) {
         // Only the first sender: a forged list must not widen who our replies go to.
-        GText text(internet_address_to_string(internet_address_list_get_address(von, 0), nullptr, FALSE));
+        InternetAddress* erster = internet_address_list_get_address(von, 0);
+        GText text(internet_address_to_string(erster, nullptr, FALSE));
         mail.absender = ohneSteuerzeichen(text.text());
+        if (const char* name = internet_address_get_name(erster)) {
+            mail.absenderName = ohneSteuerzeichen(QString::fromUtf8(name));
+        }
         QStringList adressen;
         collectAddresses(von, adressen);
         if (!adressen.isEmpty()) {
@@ -326,6 +340,10 @@ QString addressPart(const QString& adresse) {
 bool sameMailbox(const QString& a, const QString& b) {
     const QString x = addressPart(a);
     return !x.isEmpty() && x.compare(addressPart(b), Qt::CaseInsensitive) == 0;
+}
+
+bool isMailHeaderText(const QString& text) {
+    return !hasControl(text);
 }
 
 bool isMailText(const QString& text) {

@@ -33,6 +33,7 @@ struct EmpfangeneMail {
     QString betreff;          // decoded subject
     QString absender;         // the whole text of the first sender: display name and address
     QString absenderAdresse;  // the address part of the first sender
+    QString absenderName;     // the decoded display name of the first sender
     QString text;             // the text of the body part (empty when there is none)
     bool nulImText = false;   // the decoded body holds a NUL byte; text ends before it
 };
@@ -47,6 +48,9 @@ EmpfangeneMail parseMail(const QByteArray& daten);
 QString addressPart(const QString& adresse);
 // Whether two address texts name the same mailbox (address parts equal without regard to case).
 bool sameMailbox(const QString& a, const QString& b);
+
+// Whether a text can stand in a header field of ours: no line break, control or format character.
+bool isMailHeaderText(const QString& text);
 
 // Whether a text can go into a mail of ours as it is: ISO-8859-15 only.
 bool isMailText(const QString& text);

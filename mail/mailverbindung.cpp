@@ -7,7 +7,9 @@
 #include <cstring>
 #include <mutex>
 
+#include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/texte.h"
 
 namespace {
 
@@ -177,6 +179,14 @@ bool CurlSitzung::ausfuehren(QString& fehler) {
         fehler = QString::fromUtf8(d->fehlerpuffer[0] ? d->fehlerpuffer : curl_easy_strerror(ergebnis));
         if (fehler.endsWith(u'\n')) {
             fehler.chop(1);
+        }
+        if (ergebnis == CURLE_RECV_ERROR || ergebnis == CURLE_GOT_NOTHING) {
+            // libcurl's words ("response reading failed (errno: 115)") tell a person nothing;
+            // they stay in the trace.
+            const QString ort = d->server.host + u':' + QString::number(d->server.port);
+            TraceEintrag(QStringLiteral("Mail connection ") + ort + QStringLiteral(": ") + fehler);
+            fehler = TFrmLgTexte::Text(4733, QStringLiteral("Der Server hat die Verbindung geschlossen:")) +
+                     u' ' + ort;
         }
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <QCryptographicHash>
+
 #include <vector>
 
 #include <sys/socket.h>
@@ -137,7 +139,7 @@ bool aufraeumen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const std
 bool erwartet(const EmpfangeneMail& m, const AbrufAuftrag& a) {
     int seq = -1;
     return LeseGuidSeq(m.betreff, seq) == a.gameIdentity && seq == a.expectedSeq &&
-           sameMailbox(m.absender, a.opponentAddress);
+           sameMailbox(m.absenderAdresse, a.opponentAddress);
 }
 
 // Whether a header is a mail of this game from the opponent that was taken in already: its Seq
@@ -145,21 +147,26 @@ bool erwartet(const EmpfangeneMail& m, const AbrufAuftrag& a) {
 bool erledigt(const EmpfangeneMail& m, const AbrufAuftrag& a) {
     int seq = -1;
     return LeseGuidSeq(m.betreff, seq) == a.gameIdentity && seq >= 0 && seq < a.expectedSeq &&
-           sameMailbox(m.absender, a.opponentAddress);
+           sameMailbox(m.absenderAdresse, a.opponentAddress);
 }
 
 // The scan of the newest mails; the number of the mail taken in, 0 when none. In a game, the
-// mails of this game that were taken in already are deleted first and do not count among the
-// newest.
+// mails of this game that were taken in already or refused are deleted first and do not count
+// among the newest.
 int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const AbrufAuftrag& a,
                 AbrufErgebnis& r, const std::atomic<bool>& stop) {
     QString fehler;
     const int n = int(groessen.size());
-    std::vector<std::pair<int, EmpfangeneMail>> neueste;
+    struct Gesehen {
+        int nummer;
+        EmpfangeneMail mail;
+        QString fingerabdruck;
+    };
+    std::vector<Gesehen> neueste;
     for (int i = n, gelesen = 0;
          i >= 1 && int(neueste.size()) < gc_ScanMails && gelesen < gc_CleanupMails && !stop.load(); --i) {
         if (groessen[size_t(i - 1)] > gc_MaxMailBytes) {
-            neueste.emplace_back(i, EmpfangeneMail{});
+            neueste.push_back({i, EmpfangeneMail{}, QString()});
             continue;
         }
         QByteArray kopf;
@@ -168,16 +175,21 @@ int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const Abr
             return 0;
         }
         EmpfangeneMail m = parseMail(kopf);
-        if (a.gameIdentity != 0 && erledigt(m, a)) {
-            TraceEintrag(QStringLiteral("Fern.MailsAbrufen Mail gelöscht: ") + m.betreff);
+        QString fingerabdruck = mailFingerprint(kopf);
+        const bool abgelehnt = a.refusedMails.contains(fingerabdruck);
+        if (a.gameIdentity != 0 && (erledigt(m, a) || abgelehnt)) {
+            TraceEintrag(QStringLiteral("Fern.MailsAbrufen Mail gelöscht: ") + m.betreff +
+                         (abgelehnt ? QStringLiteral(" (refused)") : QString()));
             if (!pop.loeschen(i, fehler)) {
                 return 0;
             }
             continue;
         }
-        neueste.emplace_back(i, std::move(m));
+        neueste.push_back({i, std::move(m), std::move(fingerabdruck)});
     }
-    for (const auto& [i, m] : neueste) {
+    for (const Gesehen& g : neueste) {
+        const int i = g.nummer;
+        const EmpfangeneMail& m = g.mail;
         if (stop.load()) {
             return 0;
         }
@@ -193,11 +205,21 @@ int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const Abr
             r.kind = MailEinladung;
             r.identity = guid;
             r.sender = m.absender;
+            r.senderAddress = m.absenderAdresse;
             r.nameRead = LeseName(m.betreff, r.name);
             r.white = receiverHasWhite(m.betreff);
             return i;
         }
-        if (guid != a.gameIdentity || seq != a.expectedSeq || !sameMailbox(m.absender, a.opponentAddress)) {
+        if (guid != a.gameIdentity && subjectKind(m.betreff, false) == MailEinladung &&
+            sameMailbox(m.absenderAdresse, a.opponentAddress)) {
+            // The opponent has started anew; the invitation waits until this game is closed.
+            if (r.newGame == 0) {
+                r.newGame = guid;
+            }
+            continue;
+        }
+        if (guid != a.gameIdentity || seq != a.expectedSeq ||
+            !sameMailbox(m.absenderAdresse, a.opponentAddress)) {
             continue;
         }
         QByteArray ganz;
@@ -210,6 +232,7 @@ int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const Abr
             continue;
         }
         r.kind = art;
+        r.fingerprint = g.fingerabdruck;
         r.body = voll.text;
         r.malformed = voll.nulImText;
         if (art == MailAnnahme || art == MailAbsage) {
@@ -224,6 +247,10 @@ int durchsuchen(Pop3Sitzung& pop, const std::vector<qint64>& groessen, const Abr
 }
 
 }  // namespace
+
+QString mailFingerprint(const QByteArray& kopf) {
+    return QString::fromLatin1(QCryptographicHash::hash(kopf, QCryptographicHash::Sha256).toHex());
+}
 
 void MailsAbrufen(const AbrufAuftrag& auftrag, AbrufErgebnis& ergebnis, const std::atomic<bool>& stop,
                   const std::atomic<bool>& abandoned) {
@@ -258,10 +285,14 @@ void MailsAbrufen(const AbrufAuftrag& auftrag, AbrufErgebnis& ergebnis, const st
     }
     AbrufErgebnis gefunden;
     const int nummer = durchsuchen(pop, groessen, auftrag, gefunden, stop);
-    if (nummer > 0 && !abandoned.load()) {
+    if (abandoned.load()) {
+        return;
+    }
+    ergebnis.newGame = gefunden.newGame;
+    if (nummer > 0) {
         ergebnis = gefunden;
-        // A move stays on the server until the window has applied it or refused it for good:
-        // the next poll then deletes it as taken in.
+        // A move stays on the server until the window has applied it or refused it: the next
+        // poll then deletes it as taken in or as refused.
         if (gefunden.kind != MailZug) {
             pop.loeschen(nummer, fehler);
         }

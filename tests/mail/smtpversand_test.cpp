@@ -3,7 +3,16 @@
 #include "mail/mailformat.h"
 #include "mail/smtpversand.h"
 #include "mailserver_fixture.h"
+#include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/texte.h"
+
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +150,54 @@ TEST(MailKontoPruefung, PortAndHostChecked) {
         QString fehler;
         EXPECT_EQ(checkMailAccount(k, fehler).has_value(), f.gut);
     }
+}
+
+// Takes every connection and closes it at once, on a thread of its own.
+class SchliessenderServer {
+public:
+    SchliessenderServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        EXPECT_EQ(::listen(fd_, 8), 0);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+        faden_ = std::thread([this] {
+            for (;;) {
+                const int c = ::accept(fd_, nullptr, nullptr);
+                if (c < 0) {
+                    return;
+                }
+                ::close(c);
+            }
+        });
+    }
+    ~SchliessenderServer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        faden_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread faden_;
+};
+
+TEST_F(SmtpVersand, AServerThatClosesAtOnceIsNamedInPlainWords) {
+    SchliessenderServer zu;
+    TFrmLgTexte::SetzeTexte({{4733, "The server closed the connection:"}});
+    TraceLog::instanz().leeren();
+    QString fehler;
+    EXPECT_FALSE(sendMail(server(zu.port(), OhneTLS, "127.0.0.1"), mail(), fehler));
+    TFrmLgTexte::SetzeTexte({});
+    EXPECT_EQ(fehler, "The server closed the connection: 127.0.0.1:" + QString::number(zu.port()));
+    // libcurl's own words stay in the trace.
+    EXPECT_FALSE(TraceLog::instanz().kopie().filter("Mail connection 127.0.0.1:").isEmpty());
 }
 
 }  // namespace

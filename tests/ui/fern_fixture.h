@@ -30,7 +30,8 @@ inline QByteArray Mail(const QString& betreff, const QString& text = QString(),
                        const QString& absender = QStringLiteral("Bert <bert@fern.test>")) {
     AusgehendeMail mail;
     mail.absenderName = absender.section('<', 0, 0).trimmed();
-    mail.absenderAdresse = addressPart(absender);
+    // Taken apart by hand: a display name may hold what an address parser stumbles on.
+    mail.absenderAdresse = absender.contains('<') ? absender.section('<', 1).section('>', 0, 0) : absender;
     mail.empfaenger = QString::fromLatin1(EigeneAdresse);
     mail.betreff = betreff;
     mail.text = text;

@@ -6,6 +6,7 @@
 #include "fern_fixture.h"
 #include "mail/fernpost_probe.h"
 #include "mail/thrempfangemail.h"
+#include "model/texte.h"
 #include "records/pgn_test_support.h"
 #include "ui/correspondence/fernregeln.h"
 
@@ -221,7 +222,7 @@ protected:
         zustellen();
         abrufen();
         ASSERT_EQ(partie(), QStringList({"e2e4", "e7e5"}));
-        ASSERT_TRUE(box.texte.last().startsWith("Move mail refused")) << box.texte.last().toStdString();
+        ASSERT_TRUE(box.texte.last().startsWith(TFrmLgTexte::Text(4720))) << box.texte.last().toStdString();
         // Bert is told why.
         zustellen();
         bertAbruf();
@@ -239,6 +240,8 @@ TEST_F(FernAblehnungTest, ClosingTheRefusingWindowEndsTheGameOnBothSides) {
 }
 
 TEST_F(FernAblehnungTest, TheOpponentsClosingMailEndsTheGameOnTheRefusingSide) {
+    // The refused mail was not counted: the next mail with its Seq is judged on its own.
+    --bert.AnzahlGesendet;
     ASSERT_TRUE(bert.ErstelleMail(closeKey(), bert.LetztesPGN));
     ASSERT_TRUE(bert.VersandAbwarten(20000));
     zustellen();

@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include "fern_fixture.h"
+#include "model/meldung.h"
 #include "model/passwort.h"
+#include "model/texte.h"
 #include "ui/correspondence/fernregeln.h"
 #include "ui/mainwindow/anzeigeregeln.h"
 
@@ -56,7 +58,7 @@ TEST_F(FormFernTest, OpeningTurnsToCorrespondencePlayAndClosingWithoutChangesWri
     EXPECT_EQ(fern->Edit_MailGegner->text(), GegnerAdresse);
     EXPECT_FALSE(fern->BitBtn_Sende->isEnabled());
     EXPECT_EQ(fern->CB_SSL_SMTP->itemText(0), "no ohne Verschlüsselg.(Port 25?)");
-    fern->move(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y);
+    fern->setGeometry(QRect(QPoint(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y), fern->size()));
 
     schliessen();
     EXPECT_TRUE(haupt->PFormFern.isNull());
@@ -66,6 +68,20 @@ TEST_F(FormFernTest, OpeningTurnsToCorrespondencePlayAndClosingWithoutChangesWri
     EXPECT_TRUE(brett->PBrettMausAktiv);
     EXPECT_TRUE(konfigUnveraendert());
     EXPECT_TRUE(gesendet().empty());
+}
+
+TEST_F(FormFernTest, CloseButtonsSpeakTheLanguageOfTheTextTable) {
+    oeffnen();
+    for (const auto& [sprache, ende] :
+         {std::pair{"German", "Ende"}, {"English", "Close"}, {"French", "Fermer"}}) {
+        gv_cfg.Sprache = sprache;
+        ASSERT_TRUE(TFrmLgTexte::LadeTexte());
+        fern->SpracheSetzen();
+        for (const QPushButton* knopf :
+             {fern->BitBtn_MitteilungEnde, fern->BitBtn_EinstellungAbbruch, fern->BitBtn_KontaktAbbruch}) {
+            EXPECT_EQ(knopf->text(), ende) << sprache;
+        }
+    }
 }
 
 TEST_F(FormFernTest, FaultySettingsKeepTheSettingsPageUntilConfirmed) {
@@ -257,6 +273,7 @@ TEST_F(FormFernTest, QuitWithTheWindowOpenEndsWithinTheSendsLimit) {
     eingeladen(true);
     fern->EditSMTP_Port->setText(stumm.port());
     const Taktzaehler zaehler;
+    const int boxen = static_cast<int>(box.texte.size());
     QElapsedTimer uhr;
     uhr.start();
     haupt->MI_BeendenClick();
@@ -264,10 +281,11 @@ TEST_F(FormFernTest, QuitWithTheWindowOpenEndsWithinTheSendsLimit) {
     fern = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(haupt->PFormFern.isNull());
-    EXPECT_LT(dauer, TFormFernPost::versandFrist());
-    EXPECT_GT(zaehler.takte, 10);  // the closing mail did not stop the window messages
-    EXPECT_TRUE(box.texte.last().startsWith("Mail konnte nicht gesendet werden!\r"));
-    EXPECT_FALSE(gv_cfg.MailOk);
+    EXPECT_LT(dauer, TFormFern::AusstiegsFrist + 1000);
+    EXPECT_GT(zaehler.takte, 5);  // the closing mail did not stop the window messages
+    // No box holds up the exit; the trace tells that the closing mail was given up.
+    EXPECT_EQ(static_cast<int>(box.texte.size()), boxen) << box.texte.last().toStdString();
+    EXPECT_FALSE(TraceLog::instanz().kopie().filter("given up").isEmpty());
 }
 
 TEST_F(FormFernTest, AFailedPollShowsTheErrorAndStopsPollingUntilTheSettingsAreConfirmed) {
@@ -396,7 +414,10 @@ TEST(Fernregeln, IntervalLineEndsAndAddresses) {
     EXPECT_EQ(Fernregeln::AdressTeil("no address"), "");
     EXPECT_TRUE(Fernregeln::IstEigeneAdresse(" Anna@Heim.test", "anna", "anna@heim.test"));
     EXPECT_FALSE(Fernregeln::IstEigeneAdresse("bert@fern.test", "anna", "anna@heim.test"));
-    EXPECT_EQ(Fernregeln::TextAusMail(QString::fromUtf8("a;b\tc\u20acd"), 10), "abc?d");
+    EXPECT_EQ(Fernregeln::TextAusMail(QString::fromUtf8("a;b\tc\u20acd"), 10),
+              QString::fromUtf8("abc\u20acd"));
+    EXPECT_EQ(Fernregeln::TextFuerKonfig(QString::fromUtf8("c\u20acd\u00e9")),
+              QString::fromUtf8("c?d\u00e9"));
 }
 
 TEST(Fernregeln, AReceivedGameMustContinueTheGameHere) {
@@ -418,6 +439,9 @@ TEST(Fernregeln, AReceivedGameMustContinueTheGameHere) {
         {"older game", {e4, e5}, {e4}, 0, false, EmpfangsUrteil::Rueckschritt},
         {"two moves", {e4, e5}, {e4, e5, nf3, nc6}, 0, false, EmpfangsUrteil::ZuVieleZuege},
         {"other start", {e4, e5}, {e4, nc6, nf3}, 0, false, EmpfangsUrteil::Abweichung},
+        {"another game as long", {e4, e5}, {nf3, nc6}, 0, false, EmpfangsUrteil::Abweichung},
+        {"another shorter game", {e4, e5}, {nf3}, 0, false, EmpfangsUrteil::Abweichung},
+        {"another longer game", {e4, e5}, {nf3, nc6, e4, e5}, 0, false, EmpfangsUrteil::Abweichung},
         {"pair back", {e4, e5, nf3, nc6}, {e4, e5, bc4}, 1, false, EmpfangsUrteil::Angenommen},
         {"too far back", {e4}, {e4}, 1, false, EmpfangsUrteil::Rueckschritt},
         {"negative back", {e4, e5}, {e4, e5, nf3}, -1, false, EmpfangsUrteil::Rueckschritt},

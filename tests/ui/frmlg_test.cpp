@@ -168,8 +168,12 @@ TEST_F(SprachfensterTest, NameFieldRefusesWhatTheFileCouldNotGiveBack) {
     for (QString gut : {QString("Müller"), QString("Jean-Luc")}) {
         EXPECT_EQ(pruefer->validate(gut, pos), QValidator::Acceptable) << gut.toStdString();
     }
-    for (QString schlecht : {QString("Bo;b"), QString("Łukasz"), QString("a\tb")}) {
+    for (QString schlecht :
+         {QString("Bo;b"), QString("Łukasz"), QString("a\tb"), QString::fromUtf8("J\u00f6\u00adrg")}) {
+        hauptfenster->EditMeldung->clear();
         EXPECT_EQ(pruefer->validate(schlecht, pos), QValidator::Invalid) << schlecht.toStdString();
+        // The refused character is named on the message line.
+        EXPECT_TRUE(hauptfenster->EditMeldung->text().contains("(U+")) << schlecht.toStdString();
     }
     EXPECT_EQ(sprachfenster->EditName->maxLength(), 10);
 }

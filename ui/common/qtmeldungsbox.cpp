@@ -1,7 +1,10 @@
 #include "ui/common/qtmeldungsbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+
+#include "model/texte.h"
 
 BoxAntwort QtMeldungsBox::Zeige(BoxArt art, BoxKnoepfe knoepfe, const QString& text) {
     QMessageBox box(QApplication::activeWindow() ? QApplication::activeWindow() : m_eltern);
@@ -34,6 +37,20 @@ BoxAntwort QtMeldungsBox::Zeige(BoxArt art, BoxKnoepfe knoepfe, const QString& t
         case BoxKnoepfe::JaNein:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
+    }
+    // The buttons speak the language of the text table, not Qt's.
+    const struct {
+        QMessageBox::StandardButton knopf;
+        int id;
+        const char* deutsch;
+    } beschriftungen[] = {{QMessageBox::Ok, 9703, "OK"},
+                          {QMessageBox::Yes, 9700, "Ja"},
+                          {QMessageBox::No, 9701, "Nein"},
+                          {QMessageBox::Abort, 9702, "Abbrechen"}};
+    for (const auto& b : beschriftungen) {
+        if (QAbstractButton* knopf = box.button(b.knopf)) {
+            knopf->setText(TFrmLgTexte::Text(b.id, QString::fromUtf8(b.deutsch)));
+        }
     }
     switch (box.exec()) {
         case QMessageBox::Yes:

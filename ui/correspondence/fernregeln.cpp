@@ -1,8 +1,10 @@
 #include "ui/correspondence/fernregeln.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "mail/mailnachricht.h"
+#include "model/konfig.h"
 #include "model/spielstand.h"
 
 namespace Fernregeln {
@@ -69,12 +71,26 @@ QString TextAusMail(const QString& text, int laenge) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == ';') {
             continue;
         }
-        sauber += c.unicode() > 0xFF ? QChar('?') : c;
+        sauber += c;
         if (sauber.size() >= laenge) {
             break;
         }
     }
     return sauber;
+}
+
+QString TextFuerKonfig(const QString& text) {
+    QString latin1 = text;
+    for (QChar& c : latin1) {
+        if (c.unicode() > 0xFF) {
+            c = QChar('?');
+        }
+    }
+    return latin1;
+}
+
+bool NameFuerMail(const QString& name) {
+    return isStorableConfigText(name) && isMailHeaderText(name);
 }
 
 std::vector<PartieZug> PartieZuege(const typ_history& history, int maxHistory, bool weissUnten) {
@@ -100,6 +116,12 @@ EmpfangsUrteil PruefeEmpfangenePartie(const std::vector<PartieZug>& hier,
         return EmpfangsUrteil::Rueckschritt;
     }
     const long neu = static_cast<long>(empfangen.size());
+    // Other moves are named before the length: a different game may be as long as this one.
+    for (long i = 0; i < std::min(basis, neu); ++i) {
+        if (!(hier[i] == empfangen[i])) {
+            return EmpfangsUrteil::Abweichung;
+        }
+    }
     if (neu <= basis) {
         return EmpfangsUrteil::Rueckschritt;
     }
@@ -110,11 +132,6 @@ EmpfangsUrteil PruefeEmpfangenePartie(const std::vector<PartieZug>& hier,
     const bool weissZieht = basis % 2 == 0;
     if (weissZieht == ichHabeWeiss) {
         return EmpfangsUrteil::NichtAmZug;
-    }
-    for (long i = 0; i < basis; ++i) {
-        if (!(hier[i] == empfangen[i])) {
-            return EmpfangsUrteil::Abweichung;
-        }
     }
     return EmpfangsUrteil::Angenommen;
 }

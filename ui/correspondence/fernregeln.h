@@ -33,9 +33,13 @@ void EntferneZeilenende(QString& text);
 // character, one "@" with text on both sides).
 QString AdressTeil(const QString& absender);
 
-// Text from a mail made fit to show and to store in the configuration: control characters and
-// ";" removed, characters that Latin-1 cannot hold become "?", at most laenge characters.
+// Text from a mail made fit to show: control and format characters and ";" removed, at most
+// laenge characters; any other character stays as it came.
 QString TextAusMail(const QString& text, int laenge);
+// The same for the Latin-1 configuration file: characters that it cannot hold become "?".
+QString TextFuerKonfig(const QString& text);
+// Whether an own name can go into the configuration file and into the headers of a mail.
+bool NameFuerMail(const QString& name);
 
 // One half-move of a game, named with white at the bottom.
 struct PartieZug {

@@ -81,6 +81,7 @@ void TFormFern::FormShow() {
     LetztesPGN.clear();
     SpielGUID = AnzahlEmpfangen = AnzahlGesendet = Ergebnisart = 0;
     Warteschlange.leeren();
+    AbgelehnteMails.clear();
     SpielGestartet = IchHabeEingeladen = false;
     ErsterAbruf = true;
 
@@ -136,7 +137,9 @@ void TFormFern::FormShow() {
     setWindowTitle(text(4000, "Fernschach über Mail") + ": " + MeinName);
     Memo1->clear();
     Memo2->clear();
-    move(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y);
+    // The stored position is that of the client area, set as such: a frame position restored
+    // as the client's would move the window by its title bar at every opening.
+    setGeometry(QRect(QPoint(gv_cfg.Fenster4_X, gv_cfg.Fenster4_Y), size()));
     SetzeMeldezeile(false, text(4510, "Bitte Mailadresse eingeben und bestätigen"));
     BitBtn_Sende->setEnabled(false);
     m_haupt->KomponentenSetzen(-1);
@@ -156,11 +159,19 @@ void TFormFern::FormClose() {
     Timer_Countdown->stop();
     AbrufBeenden();
     // The closing mail follows a mail still leaving; closing waits no longer than one send may
-    // take, then gives the send up.
-    QDeadlineTimer frist(versandFrist());
+    // take, then gives the send up. On the program's exit both share a short time, and a mail
+    // still leaving is given up so that the closing mail gets what is left.
+    QDeadlineTimer frist(m_programmEnde ? AusstiegsFrist : versandFrist());
     VersandAbwarten(int(frist.remainingTime()));
-    if (SpielLaeuft() && Fehlertext.isEmpty() && !versandLaeuft() && ErstelleMail(closeKey(), LetztesPGN)) {
+    if (m_programmEnde && versandLaeuft()) {
+        VersandAufgeben();
+    }
+    if (SpielLaeuft() && Fehlertext.isEmpty() && !versandLaeuft() && !frist.hasExpired() &&
+        ErstelleMail(closeKey(), LetztesPGN)) {
         VersandAbwarten(int(frist.remainingTime()));
+        if (versandLaeuft()) {
+            TraceEintrag("Fern.FormClose closing mail given up");
+        }
     }
     if (versandLaeuft()) {
         VersandAufgeben();
@@ -181,14 +192,15 @@ void TFormFern::FormClose() {
 
     const QString cc = Memo_CC->toPlainText().trimmed();
     // Without a name taken from the opponent the stored one stays.
-    const QString gegnerName =
-        NameGegner.isEmpty() ? gv_cfg.MailNameGegner : NameGegner.left(KonfigLaenge::MailName);
+    const QString gegnerName = NameGegner.isEmpty()
+                                   ? gv_cfg.MailNameGegner
+                                   : Fernregeln::TextFuerKonfig(NameGegner.left(KonfigLaenge::MailName));
     if (gv_cfg.MailAdresseGegner != Edit_MailGegner->text() || gv_cfg.MailCC != cc ||
         gv_cfg.MailNameGegner != gegnerName || gv_cfg.MailOk != MailOkStatus ||
-        CheckBox_Weiss->isChecked() != gv_cfg.MailWeiss || pos().x() != gv_cfg.Fenster4_X ||
-        pos().y() != gv_cfg.Fenster4_Y) {
-        gv_cfg.Fenster4_X = pos().x();
-        gv_cfg.Fenster4_Y = pos().y();
+        CheckBox_Weiss->isChecked() != gv_cfg.MailWeiss || geometry().x() != gv_cfg.Fenster4_X ||
+        geometry().y() != gv_cfg.Fenster4_Y) {
+        gv_cfg.Fenster4_X = geometry().x();
+        gv_cfg.Fenster4_Y = geometry().y();
         // The copy list is typed freely: only text that the file gives back is stored.
         if (isStorableConfigText(cc)) {
             gv_cfg.MailCC = cc.left(KonfigLaenge::MailCC);
@@ -219,6 +231,10 @@ void TFormFern::BitBtn_FertigClick() {
         fehler = Lbl_PPort->text() + ": '" + EditPOP_Port->text() + "'";
     } else if (!intervallOk) {
         fehler = Lbl_Interval->text() + ": '" + Edit_Interval->text() + "'";
+    }
+    if (fehler.isEmpty() && !Fernregeln::NameFuerMail(EditName->text())) {
+        // What no mail can carry would end the game on the first send.
+        fehler = text(4731, "Dieser Name kann nicht in einer Mail stehen:") + " '" + EditName->text() + "'";
     }
     if (!fehler.isEmpty()) {
         // The configuration file is not written and polling is not restarted.
@@ -368,6 +384,11 @@ void TFormFern::SetzeMeldezeile(bool warnung, const QString& t) {
 
 void TFormFern::show_error(const QString& t) {
     TraceEintrag("Fern.show_error " + EditName->text());
+    if (m_programmEnde) {
+        // No box holds up the exit.
+        TraceEintrag("Fern.show_error " + t);
+        return;
+    }
     ZeigeMeldungsBox(BoxArt::Fehler, BoxKnoepfe::Ok, t);
 }
 

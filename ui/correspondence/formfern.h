@@ -35,6 +35,10 @@ public:
     void FormCreate();
     void FormShow();
     void FormClose();
+    // The program's exit closes the window next: the mails then get only what is left of
+    // AusstiegsFrist and no box appears.
+    void BeimProgrammende() { m_programmEnde = true; }
+    static constexpr int AusstiegsFrist = 2000;
     void SpracheSetzen();
     void BitBtn_FertigClick();
     void BitBtn_KontaktFertigClick();
@@ -155,6 +159,8 @@ protected:
 
 private:
     void KomponentenErzeugen();
+    // A name field refused a typed character: the main window's message line names it.
+    void ZeichenAbgelehnt(QChar zeichen);
     void SpielZuruecksetzen();
     // The state before a poll's findings were taken over.
     struct VorDerUebernahme {
@@ -176,15 +182,20 @@ private:
     void MailAblehnen(const QString& meldung);
     enum class ZugUrteil {
         Angewandt,  // replayed; the mail is counted
-        Abgelehnt,  // refused for good; counted, the opponent told
+        Abgelehnt,  // refused: not counted, deleted by the next poll, the opponent told
         Spaeter,    // refused for now (an analysis runs): not counted, the next poll brings it
     };
     // Replays the opponent's move mail onto the main window's game when it continues it.
     ZugUrteil ZugUebernehmen();
+    // The opponent of the running game invites to a new one (its identity; 0: none): the
+    // person is told once, in the memo and the message lines.
+    void NeuesSpielMelden(int neuesSpiel);
     bool SpielLaeuft() const { return SpielGUID != 0; }
 
     TFormMain* m_haupt;
     bool m_geschlossen = false;
+    bool m_programmEnde = false;
+    int m_neuesSpielGemeldet = 0;
     // The move mail taken over: its Back count and whether it gives this side white.
     int m_zugBack = 0;
     bool m_zugEmpfaengerWeiss = false;

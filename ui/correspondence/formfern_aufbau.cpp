@@ -170,10 +170,12 @@ void TFormFern::KomponentenErzeugen() {
         l->addWidget(GroupBox_POP);
 
         // Names, addresses, servers and users must come back from the file as entered.
-        for (QLineEdit* feld : {EditName, EditDeineMailAdr, EditSMTP_Server, EditSMTP_Benutzer,
-                                EditPOP_Server, EditPOP_Benutzer}) {
+        for (QLineEdit* feld :
+             {EditDeineMailAdr, EditSMTP_Server, EditSMTP_Benutzer, EditPOP_Server, EditPOP_Benutzer}) {
             feld->setValidator(new SpeicherbarerTextPruefer(feld));
         }
+        // The name also goes into every mail's headers; a refused character is named.
+        EditName->setValidator(new NamensPruefer([this](QChar c) { ZeichenAbgelehnt(c); }, EditName));
         EditName->setMaxLength(KonfigLaenge::MailName);
         EditDeineMailAdr->setMaxLength(KonfigLaenge::MailAdresse);
         EditSMTP_Server->setMaxLength(KonfigLaenge::Konto);
@@ -278,6 +280,10 @@ bool TFormFern::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+void TFormFern::ZeichenAbgelehnt(QChar zeichen) {
+    m_haupt->Meldung(true, false, abgelehntesZeichen(zeichen));
+}
+
 void TFormFern::FormCreate() {
     Timer_CheckEingang->stop();
     CB_SSL_SMTP->clear();
@@ -320,6 +326,9 @@ void TFormFern::SpracheSetzen() {
     Lbl_NameGegnerStatisch->setText(text(4335, "Name Gegner:"));
     CheckBox_Weiss->setText(text(4340, "Ich habe weiß"));
     Lbl_Verteiler1->setText(text(4350, "Verteiler (CC) am Ende der Partie (Mails mit Komma trennen)"));
+    for (QPushButton* ende : {BitBtn_MitteilungEnde, BitBtn_EinstellungAbbruch, BitBtn_KontaktAbbruch}) {
+        ende->setText(text(4732, "Ende"));
+    }
     CB_SSL_SMTP->setItemText(0, "no " + text(4195, "ohne Verschlüsselg.(Port 25?)"));
     CB_SSL_POP->setItemText(0, "no " + text(4196, "ohne Verschlüsselg.(Port 110?)"));
 }

@@ -58,13 +58,13 @@ QString UrteilText(Fernregeln::EmpfangsUrteil urteil) {
     using U = Fernregeln::EmpfangsUrteil;
     switch (urteil) {
         case U::Rueckschritt:
-            return QStringLiteral("the game would go back");
+            return text(4724, "die Partie ginge zurück");
         case U::ZuVieleZuege:
-            return QStringLiteral("more than one new move");
+            return text(4725, "mehr als ein neuer Zug");
         case U::NichtAmZug:
-            return QStringLiteral("the opponent is not to move");
+            return text(4726, "der Gegner ist nicht am Zug");
         case U::Abweichung:
-            return QStringLiteral("the earlier moves differ from this game");
+            return text(4727, "die früheren Züge weichen von dieser Partie ab");
         default:
             return {};
     }
@@ -74,6 +74,7 @@ QString UrteilText(Fernregeln::EmpfangsUrteil urteil) {
 
 void TFormFern::SpielZuruecksetzen() {
     SpielGUID = AnzahlEmpfangen = AnzahlGesendet = 0;
+    AbgelehnteMails.clear();
     AdresseGegner.clear();
     SpielGestartet = IchHabeEingeladen = false;
 }
@@ -101,6 +102,7 @@ void TFormFern::UebernahmePruefen(const VorDerUebernahme& vorher, int back, bool
         }
         AdresseGegner = adresse;
         NameGegner = Fernregeln::TextAusMail(NameGegner, NamensLaenge);
+        AbgelehnteMails.clear();
         IchHabeEingeladen = false;
         SpielGestartet = false;
     } else if (Ergebnisart == MailAnnahme || Ergebnisart == MailAbsage) {
@@ -115,6 +117,11 @@ void TFormFern::UebernahmePruefen(const VorDerUebernahme& vorher, int back, bool
 }
 
 void TFormFern::ThreadDone(quint64 kennung) {
+    if (m_geschlossen) {
+        // A poll that ends while the window closes changes nothing and asks nothing.
+        TraceEintrag("Fern.ThreadDone else Zweig");
+        return;
+    }
     const VorDerUebernahme vorher{SpielGUID, AnzahlEmpfangen, AdresseGegner, NameGegner, IchHabeWeiss};
     const bool unserer = AbrufUebernehmen(kennung);
     if (unserer) {
@@ -137,6 +144,7 @@ void TFormFern::ThreadDone(quint64 kennung) {
     }
     setPollIndicatorsChecked(false);
     Timer_CheckEingang->stop();
+    NeuesSpielMelden(uebernommenesErgebnis().newGame);
     const QString guid = QString::number(SpielGUID);
     switch (Ergebnisart) {
         case MailEinladung: {
@@ -151,6 +159,7 @@ void TFormFern::ThreadDone(quint64 kennung) {
                 StarteSpiel(text(4630, "Spiel gegen") + ' ' + NameGegner);
             } else {
                 TraceEintrag("Fern.ThreadDone Abgelehnt " + guid);
+                Lbl_NameGegner->setText(NameGegner);
                 PageControl1->setCurrentWidget(Tab_Kontakt);
                 ErstelleMail(refusalKey(MeinName), QString());
                 SpielZuruecksetzen();
@@ -171,6 +180,8 @@ void TFormFern::ThreadDone(quint64 kennung) {
             TraceEintrag("Fern.ThreadDone REFUSE " + guid);
             if (IchHabeEingeladen && !SpielGestartet) {
                 SpielZuruecksetzen();
+                // The contact page names the one who refused, not an earlier opponent.
+                Lbl_NameGegner->setText(NameGegner);
                 SetzeMeldezeile(false, NameGegner + ' ' + text(4650, "möchte jetzt nicht spielen"));
             } else {
                 TraceEintrag("Fern.ThreadDone refusal passed over");
@@ -192,7 +203,8 @@ void TFormFern::ThreadDone(quint64 kennung) {
                 guid);
             if (uebernommenesErgebnis().malformed) {
                 // Never the text cut at its NUL byte.
-                MailAblehnen(QStringLiteral("Mail refused: it is malformed (a NUL byte in its text)"));
+                MailAbgelehnt();
+                MailAblehnen(text(4728, "Mail abgelehnt: sie ist fehlerhaft (ein NUL-Byte im Text)"));
                 break;
             }
             Fernregeln::EntferneZeilenende(EmpfangenerText);
@@ -228,6 +240,20 @@ void TFormFern::ThreadDone(quint64 kennung) {
     if (isVisible() && Fehlertext.isEmpty()) {
         Timer_CheckEingang->start();
     }
+}
+
+void TFormFern::NeuesSpielMelden(int neuesSpiel) {
+    if (neuesSpiel == 0 || !SpielLaeuft() || neuesSpiel == m_neuesSpielGemeldet) {
+        return;
+    }
+    m_neuesSpielGemeldet = neuesSpiel;
+    TraceEintrag("Fern.ThreadDone new game of the opponent GUID=" + QString::number(neuesSpiel));
+    const QString t =
+        NameGegner + ' ' +
+        text(4729, "hat ein neues Spiel begonnen. Schließen Sie diese Partie, dann kommt seine Einladung.");
+    MitteilungAnfuegen(true, t, QString());
+    SetzeMeldezeile(true, t);
+    m_haupt->Meldung(true, false, t);
 }
 
 void TFormFern::StarteSpiel(const QString& ersterText) {
@@ -272,28 +298,29 @@ void TFormFern::SchreibeSpielkopf() {
 
 void TFormFern::MailAblehnen(const QString& meldung) {
     TraceEintrag("Fern.ThreadDone " + meldung);
-    MitteilungAnfuegen(true, NameGegner + ": ", meldung);
+    // The program's own line, not the opponent's.
+    MitteilungAnfuegen(true, meldung, QString());
     MailEinreihen(messageKey(), meldung);
     show_error(meldung);
 }
 
 TFormFern::ZugUrteil TFormFern::ZugUebernehmen() {
-    // A refusal for good: the mail is counted (the next poll deletes it), the person is told
-    // why and so is the opponent, by a message; the game stays as it was and either side can
-    // end it by closing the window.
+    // A refusal: the mail is not counted but deleted by the next poll, so the opponent's real
+    // mail with this Seq still comes in; the person is told why and so is the opponent, by a
+    // message; the game stays as it was.
     const auto ablehnen = [this](const QString& grund) {
-        ++AnzahlEmpfangen;
-        MailAblehnen(QStringLiteral("Move mail refused, the game stays as it was: ") + grund);
+        MailAbgelehnt();
+        MailAblehnen(text(4720, "Zug-Mail abgelehnt, die Partie bleibt, wie sie war:") + ' ' + grund);
         return ZugUrteil::Abgelehnt;
     };
     if (!SpielGestartet) {
-        return ablehnen(QStringLiteral("no game has begun"));
+        return ablehnen(text(4721, "noch keine Partie begonnen"));
     }
     if (m_zugEmpfaengerWeiss != IchHabeWeiss) {
-        return ablehnen(QStringLiteral("the colours do not fit this game"));
+        return ablehnen(text(4722, "die Farben passen nicht zu dieser Partie"));
     }
     if (m_zugFehlerhaft) {
-        return ablehnen(QStringLiteral("the mail is malformed (a NUL byte in its text)"));
+        return ablehnen(text(4723, "die Mail ist fehlerhaft (ein NUL-Byte im Text)"));
     }
     // The game variables change only while no analysis runs. This reason passes: the mail
     // stays on the server and the next poll brings it again.

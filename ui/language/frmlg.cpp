@@ -56,7 +56,9 @@ TFrmLg::TFrmLg(QWidget* eltern)
     Label7 = new QLabel("3..10", this);
     EditName = new QLineEdit(this);
     EditName->setMaxLength(10);
-    EditName->setValidator(new SpeicherbarerTextPruefer(EditName));
+    // The name goes into the file and into mails; a refused character is named.
+    EditName->setValidator(
+        new NamensPruefer([](QChar c) { Meldung(true, false, abgelehntesZeichen(c)); }, EditName));
 
     BitBtn_English = flaggenKnopf("English", this);
     BitBtn_German = flaggenKnopf("German", this);

@@ -30,6 +30,8 @@ AnzeigeZustand AnzeigeRegeln(const AnzeigeStand& s) {
     z.Speichern = !s.PartieGesichert || s.FigurenVersetzt;
     z.EroeffnungAnsehen = s.Eroeffnung;
 
+    // A new game would replace the correspondence game on the board while its window keeps it.
+    z.Start = modus != Fernschach;
     z.Figurentausch = !(modus == Fernschach || !s.MenschAmZug || s.AutoLauf);
     z.SetzeFiguren = z.Figurentausch;
     if (s.SpielEnde) {

@@ -48,6 +48,7 @@ struct AnzeigeZustand {
     int StufeHaken = 0;          // level item with the check mark, 0 none
     int FigurentauschText = 74;  // text id of MI_Figurentausch's caption
     bool Speichern = false;
+    bool Start = true;  // Start1 (menu item, tool button and F2): not in a correspondence game
     bool EroeffnungAnsehen = false;
     bool Figurentausch = false;
     bool SetzeFiguren = false;

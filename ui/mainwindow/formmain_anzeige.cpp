@@ -68,6 +68,7 @@ void TFormMain::KomponentenSetzen(int zeit) {
     SpielspeichernschnellS1->setEnabled(z.Speichern);  // also PMI_Speichern, ToolButton_SpeichernSchnell
     Spielspeichern1->setEnabled(z.Speichern);
     MI_Eroeffn->setEnabled(z.EroeffnungAnsehen);
+    Start1->setEnabled(z.Start);
     MI_Figurentausch->setEnabled(z.Figurentausch);
     MI_SetzeFiguren->setEnabled(z.SetzeFiguren);
     Schnappschuss1->setChecked(Schnappschuss_Comp);

@@ -28,6 +28,7 @@
 #include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/board/formbrett.h"
+#include "ui/correspondence/formfern.h"
 #include "ui/language/frmlg.h"
 #include "ui/mainwindow/anzeigeregeln.h"
 #include "ui/mainwindow/formmain.h"
@@ -254,6 +255,9 @@ void TFormMain::MI_BeendenClick() {
         PTermAnalyseMain = true;
     }
     if (PFormFern && PFormFern->isVisible()) {
+        if (auto* fern = qobject_cast<TFormFern*>(PFormFern.data())) {
+            fern->BeimProgrammende();
+        }
         PFormFern->close();
     }
     const QPoint brett =

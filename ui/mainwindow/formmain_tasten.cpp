@@ -19,6 +19,7 @@
 #include "ui/mainwindow/tastenregeln.h"
 #include "ui/setup/setzregeln.h"
 
+// A key acts only when the menu item or button of its command is enabled.
 void TFormMain::TasteAusfuehren(QKeyEvent* taste, bool& behandelt) {
     using Tasten::Befehl;
     const Befehl befehl = Tasten::BefehlDerTaste(taste->key(), taste->modifiers());
@@ -54,10 +55,14 @@ void TFormMain::TasteAusfuehren(QKeyEvent* taste, bool& behandelt) {
             }
             break;
         case Befehl::FenExport:
-            MI_ExpFENinAblageClick();
+            if (MI_ExpFENinAblage->isEnabled()) {
+                MI_ExpFENinAblageClick();
+            }
             break;
         case Befehl::SetzeFiguren:
-            MI_SetzeFigurenClick();
+            if (MI_SetzeFiguren->isEnabled()) {
+                MI_SetzeFigurenClick();
+            }
             break;
         case Befehl::LadenSchnell:
             if (PMI_Laden->isEnabled()) {
@@ -65,16 +70,24 @@ void TFormMain::TasteAusfuehren(QKeyEvent* taste, bool& behandelt) {
             }
             break;
         case Befehl::SpeichernSchnell:
-            SpielspeichernschnellS1Click();
+            if (SpielspeichernschnellS1->isEnabled()) {
+                SpielspeichernschnellS1Click();
+            }
             break;
         case Befehl::Hinweise:
-            HinweiseZeigen();
+            if (MI_Hinweise->isEnabled()) {
+                HinweiseZeigen();
+            }
             break;
         case Befehl::NeuesSpiel:
-            MI_StartClick();
+            if (Start1->isEnabled()) {
+                MI_StartClick();
+            }
             break;
         case Befehl::Figurentausch:
-            MI_FigurentauschClick();
+            if (MI_Figurentausch->isEnabled()) {
+                MI_FigurentauschClick();
+            }
             break;
         case Befehl::Beenden:
             MI_BeendenClick();
