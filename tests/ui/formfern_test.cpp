@@ -72,14 +72,14 @@ TEST_F(FormFernTest, OpeningTurnsToCorrespondencePlayAndClosingWithoutChangesWri
 
 TEST_F(FormFernTest, CloseButtonsSpeakTheLanguageOfTheTextTable) {
     oeffnen();
-    for (const auto& [sprache, ende] :
+    for (const auto& [name, ende] :
          {std::pair{"German", "Ende"}, {"English", "Close"}, {"French", "Fermer"}}) {
-        gv_cfg.Sprache = sprache;
+        gv_cfg.Sprache = name;
         ASSERT_TRUE(TFrmLgTexte::LadeTexte());
         fern->SpracheSetzen();
         for (const QPushButton* knopf :
              {fern->BitBtn_MitteilungEnde, fern->BitBtn_EinstellungAbbruch, fern->BitBtn_KontaktAbbruch}) {
-            EXPECT_EQ(knopf->text(), ende) << sprache;
+            EXPECT_EQ(knopf->text(), ende) << name;
         }
     }
 }
