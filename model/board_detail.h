@@ -36,9 +36,15 @@ struct SquareTables {
     std::array<std::array<uint64_t, 8>, 64> ray{};  // squares beyond a square, per line direction
     std::array<uint64_t, 64> knight{};              // squares a knight step away
     std::array<uint64_t, 64> king{};                // squares a king step away
+    // All squares beyond a square along the straight ([0]) and the diagonal ([1]) directions.
+    std::array<std::array<uint64_t, 64>, 2> lines{};
     // The two squares a pawn of the top side ([0], moving towards higher squares) or of the
     // bottom side ([1]) captures on.
     std::array<std::array<uint64_t, 64>, 2> pawnCapture{};
+    // The line direction (index of gc_AlleRichtungen) from one square to another, -1 when they
+    // share no line, and the squares strictly between them on that line.
+    std::array<std::array<int8_t, 64>, 64> direction{};
+    std::array<std::array<uint64_t, 64>, 64> between{};
 };
 
 constexpr SquareTables makeSquareTables() {
@@ -53,11 +59,24 @@ constexpr SquareTables makeSquareTables() {
             for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
                 t.ray[b][j] |= t.bit[s + 1];
             }
+            t.lines[j < 4 ? 0 : 1][b] |= t.ray[b][j];
         }
         for (int k = 8; k < 16; ++k) {
             const int s = feld + gc_AlleRichtungen[k];
             if (s >= -1 && s <= 120) {
                 t.knight[b] |= t.bit[s + 1];
+            }
+        }
+        for (int z = 0; z < 64; ++z) {
+            t.direction[b][z] = -1;
+        }
+        for (int j = 0; j < 8; ++j) {
+            uint64_t dazwischen = 0;
+            for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
+                const int z = s / 10 * 8 - 16 + s % 10 - 1;
+                t.direction[b][z] = static_cast<int8_t>(j);
+                t.between[b][z] = dazwischen;
+                dazwischen |= t.bit[s + 1];
             }
         }
         t.pawnCapture[0][b] = t.bit[feld + 9 + 1] | t.bit[feld + 11 + 1];

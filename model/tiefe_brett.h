@@ -121,11 +121,12 @@ private:
     bool genNoEscape = false;
 
     void ZugHinzufuegen(int von, int nach, int wert, uint16_t status);
+    void generateCaptures();
     // A quiet move (no capture, no promotion) matters only in a full generation, or in check
     // while no answer has been found yet (it clears KeinAusweg); otherwise it is skipped unseen.
     bool ruhigeZuegeNoetig() const { return genAllMoves || (genInCheck && genNoEscape); }
     bool PruefeSchachGebot(int von, int nach, uint16_t status);
-    bool SchachNachZug(int von, int nach) const;
+    bool SchachNachZug(int von, int nach, int art) const;
     void SchachLinien();
     void ZuegeEnPassant(int epFeld);
     void ZuegeBauer(int feld);
