@@ -185,8 +185,11 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             const int von = zug.Von;
             const int nach = zug.Nach;
             const int geschlagen = Stellung[nach];
-            SchildOben = schildOben;
-            SchildUnten = schildUnten;
+            if (!nurSchlagen) {
+                // A captures-only node has no child that could have changed them.
+                SchildOben = schildOben;
+                SchildUnten = schildUnten;
+            }
             ZugAusfuehren(i);
             const int kindEp = (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
 

@@ -28,7 +28,8 @@ inline bool inShield(const std::array<int, 7>& schild, int feld) {
 // The 64 playable squares as the bits 0 .. 63 of a mask, in increasing square order, so the
 // lowest bit of a mask is its smallest square.
 constexpr int squareOfBit(int bit) {
-    return 21 + bit / 8 * 10 + bit % 8;
+    const unsigned b = static_cast<unsigned>(bit);
+    return static_cast<int>(21 + (b >> 3) * 10 + (b & 7));
 }
 
 struct SquareTables {
@@ -90,6 +91,11 @@ inline constexpr SquareTables squareTables = makeSquareTables();
 // The mask of a square of Stellung; 0 for a square of the frame.
 inline uint64_t squareBit(int feld) {
     return squareTables.bit[feld + 1];
+}
+
+// istBrettFeld by the table, for any square.
+inline bool onBoard(int feld) {
+    return static_cast<unsigned>(feld + 1) < squareTables.bit.size() && squareTables.bit[feld + 1] != 0;
 }
 
 // The bit number of a playable square.

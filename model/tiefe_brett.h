@@ -78,7 +78,27 @@ public:
     // Fills SchildOben and SchildUnten from Stellung and the king squares.
     void BerechneBauernschild();
     // Extra value of capturing the pawn on the square.
-    int16_t BauernWert(int feld) const;
+    int16_t BauernWert(int feld) const {
+        const int bauer = Stellung[feld];
+        const int reihe = feld / 10;
+        if (bauer == BAUER) {
+            if (reihe >= 6 && reihe <= 8) {
+                return reihe == 6 ? 200 : reihe == 7 ? 600 : 1800;
+            }
+            return board_detail::inShield(SchildOben, feld)
+                       ? static_cast<int16_t>(board_detail::pawnShieldWeight())
+                       : 0;
+        }
+        if (bauer == -BAUER) {
+            if (reihe >= 3 && reihe <= 5) {
+                return reihe == 3 ? 1800 : reihe == 4 ? 600 : 200;
+            }
+            return board_detail::inShield(SchildUnten, feld)
+                       ? static_cast<int16_t>(board_detail::pawnShieldWeight())
+                       : 0;
+        }
+        return 0;
+    }
 
     // Is the square attacked by the side (true = top, positive codes)? The square's own content
     // does not matter; a square off the board is never attacked.

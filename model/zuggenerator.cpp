@@ -149,7 +149,7 @@ void TTiefeBrett::generateCaptures() {
         }
     }
     int n = AnzahlZuege;
-    const auto add = [&](int von, int nach, int wert, uint16_t status) {
+    const auto add = [&](int von, int nach, int wert, uint16_t status) __attribute__((always_inline)) {
         if (std::abs(Stellung[nach]) == BAUER) {
             wert += BauernWert(nach);
         }
@@ -159,7 +159,7 @@ void TTiefeBrett::generateCaptures() {
         zug.Wert = static_cast<int16_t>(wert);
         zug.Status = status;
     };
-    const auto line = [&](int b, int feld, int erste, int letzte) {
+    const auto line = [&](int b, int feld, int erste, int letzte) __attribute__((always_inline)) {
         const std::array<uint64_t, 8>& strahlen = squareTables.ray[b];
         for (int i = erste; i <= letzte; ++i) {
             const uint64_t belegt = strahlen[i] & besetzt;
@@ -178,14 +178,14 @@ void TTiefeBrett::generateCaptures() {
         const int feld = board_detail::squareOfBit(b);
         switch (Stellung[feld] * genSign) {
             case BAUER: {
+                uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
                 const PawnRow& reihe = pawnRows[own][feld / 10];
+                if (ziele == 0 && reihe.status == 0) {
+                    break;  // neither a capture nor a promotion
+                }
                 const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
                 if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
                     add(feld, feld + richtung, basis, reihe.status);
-                }
-                uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
-                if (ziele == 0) {
-                    break;
                 }
                 const int abzug = (shieldMask & (uint64_t{1} << b)) != 0 ? shieldPenalty : 0;
                 // The higher square first.
@@ -306,7 +306,7 @@ bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
 bool TTiefeBrett::SchachNachZug(int von, int nach, int art) const {
     using board_detail::squareTables;
     const int k = genEnemyKing;
-    if (!istBrettFeld(k)) {
+    if (!board_detail::onBoard(k)) {
         return false;
     }
     const int kb = board_detail::bitOfSquare(k);
@@ -367,7 +367,7 @@ bool TTiefeBrett::SchachNachZug(int von, int nach, int art) const {
 void TTiefeBrett::SchachLinien() {
     int n = 0;
     const int koenig = genOwnKing;
-    if (istBrettFeld(koenig)) {
+    if (board_detail::onBoard(koenig)) {
         for (int j = 0; j < 8; ++j) {
             const int d = gc_AlleRichtungen[j];
             int s = koenig + d;
@@ -399,7 +399,7 @@ void TTiefeBrett::SchachLinien() {
 
 void TTiefeBrett::ZuegeEnPassant(int epFeld) {
     const int nach = genSide ? epFeld + 10 : epFeld - 10;
-    if (!istBrettFeld(epFeld) || !istBrettFeld(nach)) {
+    if (!board_detail::onBoard(epFeld) || !board_detail::onBoard(nach)) {
         return;
     }
     for (int von : {epFeld + 1, epFeld - 1}) {
