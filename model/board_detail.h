@@ -103,9 +103,18 @@ inline int bitOfSquare(int feld) {
     return std::countr_zero(squareTables.bit[feld + 1]);
 }
 
+// squareOfBit by a table.
+inline constexpr std::array<int8_t, 64> squareOfBitTable = [] {
+    std::array<int8_t, 64> t{};
+    for (int b = 0; b < 64; ++b) {
+        t[b] = static_cast<int8_t>(squareOfBit(b));
+    }
+    return t;
+}();
+
 // The square of a mask's lowest bit.
 inline int lowestSquare(uint64_t maske) {
-    return squareOfBit(std::countr_zero(maske));
+    return squareOfBitTable[std::countr_zero(maske)];
 }
 
 // The highest bit of a mask that is not 0.

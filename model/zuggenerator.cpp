@@ -175,28 +175,30 @@ void TTiefeBrett::generateCaptures() {
     };
     for (uint64_t eigene = occupancy[own]; eigene != 0; eigene &= eigene - 1) {
         const int b = std::countr_zero(eigene);
-        const int feld = board_detail::squareOfBit(b);
-        switch (Stellung[feld] * genSign) {
-            case BAUER: {
-                uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
-                const PawnRow& reihe = pawnRows[own][feld / 10];
-                if (ziele == 0 && reihe.status == 0) {
-                    break;  // neither a capture nor a promotion
-                }
-                const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
-                if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
-                    add(feld, feld + richtung, basis, reihe.status);
-                }
-                const int abzug = (shieldMask & (uint64_t{1} << b)) != 0 ? shieldPenalty : 0;
-                // The higher square first.
-                while (ziele != 0) {
-                    const uint64_t bit = board_detail::highestBit(ziele);
-                    ziele &= ~bit;
-                    const int nach = board_detail::lowestSquare(bit);
-                    add(feld, nach, std::abs(Stellung[nach]) + basis - abzug, reihe.status);
-                }
-                break;
+        const int feld = board_detail::squareOfBitTable[b];
+        const int art = Stellung[feld] * genSign;
+        // Pawns first: most pieces are pawns.
+        if (art == BAUER) {
+            uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
+            const PawnRow& reihe = pawnRows[own][(b >> 3) + 2];  // the row of the square
+            if (ziele == 0 && reihe.status == 0) {
+                continue;  // neither a capture nor a promotion
             }
+            const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
+            if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
+                add(feld, feld + richtung, basis, reihe.status);
+            }
+            const int abzug = (shieldMask & (uint64_t{1} << b)) != 0 ? shieldPenalty : 0;
+            // The higher square first.
+            while (ziele != 0) {
+                const uint64_t bit = board_detail::highestBit(ziele);
+                ziele &= ~bit;
+                const int nach = board_detail::lowestSquare(bit);
+                add(feld, nach, std::abs(Stellung[nach]) + basis - abzug, reihe.status);
+            }
+            continue;
+        }
+        switch (art) {
             case SPRINGER:
                 for (uint64_t ziele = squareTables.knight[b] & gegner; ziele != 0; ziele &= ziele - 1) {
                     const int s = board_detail::lowestSquare(ziele);
