@@ -42,8 +42,7 @@ void TTiefeBrett::ZugAusfuehren(int index) {
     }
     Stellung[nach] = stueck;
     Stellung[von] = LEER;
-    setOccupancy(nach, stueck);
-    setOccupancy(von, LEER);
+    setOccupancy2(von, LEER, nach, stueck);
     const uint16_t status = zug.Status;
     if (status == 0) {
         return;
@@ -80,8 +79,7 @@ void TTiefeBrett::ZugZuruecknehmen(int index, int geschlagen) {
     }
     Stellung[von] = stueck;
     Stellung[nach] = geschlagen;
-    setOccupancy(von, stueck);
-    setOccupancy(nach, geschlagen);
+    setOccupancy2(von, stueck, nach, geschlagen);
     const uint16_t status = zug.Status;
     if (status == 0) {
         return;

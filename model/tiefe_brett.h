@@ -160,6 +160,14 @@ private:
         occupancy[0] = (occupancy[0] & ~bit) | (code > 0 ? bit : 0);
         occupancy[1] = (occupancy[1] & ~bit) | (code < 0 ? bit : 0);
     }
+    // Follows writes of `codeA` to square a and `codeB` to square b.
+    void setOccupancy2(int a, int codeA, int b, int codeB) {
+        const uint64_t bitA = board_detail::squareBit(a);
+        const uint64_t bitB = board_detail::squareBit(b);
+        const uint64_t beide = ~(bitA | bitB);
+        occupancy[0] = (occupancy[0] & beide) | (codeA > 0 ? bitA : 0) | (codeB > 0 ? bitB : 0);
+        occupancy[1] = (occupancy[1] & beide) | (codeA < 0 ? bitA : 0) | (codeB < 0 ? bitB : 0);
+    }
     void SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
                            std::array<int, 7>& schild) const;
 };

@@ -239,7 +239,8 @@ void TTiefeBrett::generateCaptures() {
 
 // The single entry of every generated move: check filter, check test, then the list (captures,
 // promotions, checks) or the quiet buffer.
-void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
+__attribute__((always_inline)) inline void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert,
+                                                                       uint16_t status) {
     if (genInCheck && (genAllMoves || genNoEscape || Stellung[nach] != LEER)) {
         bool antwort;
         if (von == genOwnKing) {
