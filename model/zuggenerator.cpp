@@ -161,6 +161,8 @@ void TTiefeBrett::generateCaptures() {
     };
     const auto line = [&](int b, int feld, int erste, int letzte) __attribute__((always_inline)) {
         const std::array<uint64_t, 8>& strahlen = squareTables.ray[b];
+        // Unrolled, so that each direction's scan order is a constant.
+#pragma GCC unroll 8
         for (int i = erste; i <= letzte; ++i) {
             const uint64_t belegt = strahlen[i] & besetzt;
             if (belegt == 0) {
