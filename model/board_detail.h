@@ -43,9 +43,8 @@ struct SquareTables {
     // bottom side ([1]) captures on.
     std::array<std::array<uint64_t, 64>, 2> pawnCapture{};
     // The line direction (index of gc_AlleRichtungen) from one square to another, -1 when they
-    // share no line, and the squares strictly between them on that line.
+    // share no line.
     std::array<std::array<int8_t, 64>, 64> direction{};
-    std::array<std::array<uint64_t, 64>, 64> between{};
 };
 
 constexpr SquareTables makeSquareTables() {
@@ -72,12 +71,8 @@ constexpr SquareTables makeSquareTables() {
             t.direction[b][z] = -1;
         }
         for (int j = 0; j < 8; ++j) {
-            uint64_t dazwischen = 0;
             for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
-                const int z = s / 10 * 8 - 16 + s % 10 - 1;
-                t.direction[b][z] = static_cast<int8_t>(j);
-                t.between[b][z] = dazwischen;
-                dazwischen |= t.bit[s + 1];
+                t.direction[b][s / 10 * 8 - 16 + s % 10 - 1] = static_cast<int8_t>(j);
             }
         }
         t.pawnCapture[0][b] = t.bit[feld + 9 + 1] | t.bit[feld + 11 + 1];

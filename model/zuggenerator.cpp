@@ -338,8 +338,9 @@ bool TTiefeBrett::SchachNachZug(int von, int nach, int art) const {
             break;
         default: {
             const int j = squareTables.direction[nb][kb];
+            // The squares between: the ray towards the king short of the king's own ray.
             if (j >= 0 && (art == DAME || (art == TURM) == (j < 4)) &&
-                (squareTables.between[nb][kb] & danach) == 0) {
+                (squareTables.ray[nb][j] & ~squareTables.ray[kb][j] & ~koenig & danach) == 0) {
                 return true;
             }
             break;
