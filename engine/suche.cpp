@@ -133,7 +133,7 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
         // Below an open window the nodes after this node's moves need nothing of each other: idle
         // threads may search them ahead.
         std::unique_ptr<Teilaufgabe[]> aufgaben;
-        if (Helfer != nullptr && !nurSchlagen && ((p == 2 && MaxTiefe >= 6) || (p == 3 && MaxTiefe >= 7)) &&
+        if (Helfer != nullptr && !nurSchlagen && ((p == 2 && MaxTiefe >= 5) || (p == 3 && MaxTiefe >= 7)) &&
             ende - erste >= 2) {
             aufgaben = teileAuf(p, seite, erste, ende, bedroht, schildOben, schildUnten);
         }
@@ -185,8 +185,11 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
             const int von = zug.Von;
             const int nach = zug.Nach;
             const int geschlagen = Stellung[nach];
-            SchildOben = schildOben;
-            SchildUnten = schildUnten;
+            if (!nurSchlagen) {
+                // A captures-only node has no child that could have changed them.
+                SchildOben = schildOben;
+                SchildUnten = schildUnten;
+            }
             ZugAusfuehren(i);
             const int kindEp = (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
 

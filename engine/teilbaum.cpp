@@ -34,8 +34,9 @@ void Teilbaeume::Helfen() {
             return;
         }
         // Taken under the lock: a task still in the list belongs to a worker that waits for it.
-        Teilaufgabe* a = offen.front();
-        offen.pop_front();
+        // From the back: owners search their own tasks from the front, so the two meet late.
+        Teilaufgabe* a = offen.back();
+        offen.pop_back();
         if (!Nehmen(*a)) {
             continue;
         }

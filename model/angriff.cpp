@@ -25,7 +25,7 @@ int TTiefeBrett::GegnerMaxWert(int feld) const {
 // Each line direction is looked at up to its first occupied square (none: the frame); only a
 // piece of the side there can attack.
 bool TTiefeBrett::isAttacked(bool seite, int feld, const std::array<uint64_t, 2>& belegung) const {
-    if (!istBrettFeld(feld)) {
+    if (!board_detail::onBoard(feld)) {
         return false;
     }
     const int sign = seite ? 1 : -1;
@@ -125,7 +125,7 @@ struct Exchange {
 }  // namespace
 
 int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
-    if (!istBrettFeld(feld)) {
+    if (!board_detail::onBoard(feld)) {
         return 0;
     }
     const int w = pawnShieldWeight();

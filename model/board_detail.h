@@ -28,7 +28,8 @@ inline bool inShield(const std::array<int, 7>& schild, int feld) {
 // The 64 playable squares as the bits 0 .. 63 of a mask, in increasing square order, so the
 // lowest bit of a mask is its smallest square.
 constexpr int squareOfBit(int bit) {
-    return 21 + bit / 8 * 10 + bit % 8;
+    const unsigned b = static_cast<unsigned>(bit);
+    return static_cast<int>(21 + (b >> 3) * 10 + (b & 7));
 }
 
 struct SquareTables {
@@ -36,9 +37,14 @@ struct SquareTables {
     std::array<std::array<uint64_t, 8>, 64> ray{};  // squares beyond a square, per line direction
     std::array<uint64_t, 64> knight{};              // squares a knight step away
     std::array<uint64_t, 64> king{};                // squares a king step away
+    // All squares beyond a square along the straight ([0]) and the diagonal ([1]) directions.
+    std::array<std::array<uint64_t, 64>, 2> lines{};
     // The two squares a pawn of the top side ([0], moving towards higher squares) or of the
     // bottom side ([1]) captures on.
     std::array<std::array<uint64_t, 64>, 2> pawnCapture{};
+    // The line direction (index of gc_AlleRichtungen) from one square to another, -1 when they
+    // share no line.
+    std::array<std::array<int8_t, 64>, 64> direction{};
 };
 
 constexpr SquareTables makeSquareTables() {
@@ -53,11 +59,20 @@ constexpr SquareTables makeSquareTables() {
             for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
                 t.ray[b][j] |= t.bit[s + 1];
             }
+            t.lines[j < 4 ? 0 : 1][b] |= t.ray[b][j];
         }
         for (int k = 8; k < 16; ++k) {
             const int s = feld + gc_AlleRichtungen[k];
             if (s >= -1 && s <= 120) {
                 t.knight[b] |= t.bit[s + 1];
+            }
+        }
+        for (int z = 0; z < 64; ++z) {
+            t.direction[b][z] = -1;
+        }
+        for (int j = 0; j < 8; ++j) {
+            for (int s = feld + gc_AlleRichtungen[j]; istBrettFeld(s); s += gc_AlleRichtungen[j]) {
+                t.direction[b][s / 10 * 8 - 16 + s % 10 - 1] = static_cast<int8_t>(j);
             }
         }
         t.pawnCapture[0][b] = t.bit[feld + 9 + 1] | t.bit[feld + 11 + 1];
@@ -73,14 +88,28 @@ inline uint64_t squareBit(int feld) {
     return squareTables.bit[feld + 1];
 }
 
+// istBrettFeld by the table, for any square.
+inline bool onBoard(int feld) {
+    return static_cast<unsigned>(feld + 1) < squareTables.bit.size() && squareTables.bit[feld + 1] != 0;
+}
+
 // The bit number of a playable square.
 inline int bitOfSquare(int feld) {
     return std::countr_zero(squareTables.bit[feld + 1]);
 }
 
+// squareOfBit by a table.
+inline constexpr std::array<int8_t, 64> squareOfBitTable = [] {
+    std::array<int8_t, 64> t{};
+    for (int b = 0; b < 64; ++b) {
+        t[b] = static_cast<int8_t>(squareOfBit(b));
+    }
+    return t;
+}();
+
 // The square of a mask's lowest bit.
 inline int lowestSquare(uint64_t maske) {
-    return squareOfBit(std::countr_zero(maske));
+    return squareOfBitTable[std::countr_zero(maske)];
 }
 
 // The highest bit of a mask that is not 0.

@@ -42,8 +42,7 @@ void TTiefeBrett::ZugAusfuehren(int index) {
     }
     Stellung[nach] = stueck;
     Stellung[von] = LEER;
-    setOccupancy(nach, stueck);
-    setOccupancy(von, LEER);
+    setOccupancy2(von, LEER, nach, stueck);
     const uint16_t status = zug.Status;
     if (status == 0) {
         return;
@@ -80,8 +79,7 @@ void TTiefeBrett::ZugZuruecknehmen(int index, int geschlagen) {
     }
     Stellung[von] = stueck;
     Stellung[nach] = geschlagen;
-    setOccupancy(von, stueck);
-    setOccupancy(nach, geschlagen);
+    setOccupancy2(von, stueck, nach, geschlagen);
     const uint16_t status = zug.Status;
     if (status == 0) {
         return;
@@ -147,40 +145,10 @@ void TTiefeBrett::SucheBauernschild(int koenig, int bauer, int ersteReihe, int l
 void TTiefeBrett::BerechneBauernschild() {
     SchildOben.fill(0);
     SchildUnten.fill(0);
-    if (istBrettFeld(KoenigOben) && KoenigOben <= 38) {
+    if (board_detail::onBoard(KoenigOben) && KoenigOben <= 38) {
         SucheBauernschild(KoenigOben, BAUER, 3, 6, SchildOben);
     }
-    if (istBrettFeld(KoenigUnten) && KoenigUnten >= 81) {
+    if (board_detail::onBoard(KoenigUnten) && KoenigUnten >= 81) {
         SucheBauernschild(KoenigUnten, -BAUER, 6, 9, SchildUnten);
     }
-}
-
-int16_t TTiefeBrett::BauernWert(int feld) const {
-    const int bauer = Stellung[feld];
-    const int reihe = feld / 10;
-    if (bauer == BAUER) {
-        switch (reihe) {
-            case 6:
-                return 200;
-            case 7:
-                return 600;
-            case 8:
-                return 1800;
-            default:
-                return inShield(SchildOben, feld) ? static_cast<int16_t>(pawnShieldWeight()) : 0;
-        }
-    }
-    if (bauer == -BAUER) {
-        switch (reihe) {
-            case 3:
-                return 1800;
-            case 4:
-                return 600;
-            case 5:
-                return 200;
-            default:
-                return inShield(SchildUnten, feld) ? static_cast<int16_t>(pawnShieldWeight()) : 0;
-        }
-    }
-    return 0;
 }

@@ -78,7 +78,27 @@ public:
     // Fills SchildOben and SchildUnten from Stellung and the king squares.
     void BerechneBauernschild();
     // Extra value of capturing the pawn on the square.
-    int16_t BauernWert(int feld) const;
+    int16_t BauernWert(int feld) const {
+        const int bauer = Stellung[feld];
+        const int reihe = feld / 10;
+        if (bauer == BAUER) {
+            if (reihe >= 6 && reihe <= 8) {
+                return reihe == 6 ? 200 : reihe == 7 ? 600 : 1800;
+            }
+            return board_detail::inShield(SchildOben, feld)
+                       ? static_cast<int16_t>(board_detail::pawnShieldWeight())
+                       : 0;
+        }
+        if (bauer == -BAUER) {
+            if (reihe >= 3 && reihe <= 5) {
+                return reihe == 3 ? 1800 : reihe == 4 ? 600 : 200;
+            }
+            return board_detail::inShield(SchildUnten, feld)
+                       ? static_cast<int16_t>(board_detail::pawnShieldWeight())
+                       : 0;
+        }
+        return 0;
+    }
 
     // Is the square attacked by the side (true = top, positive codes)? The square's own content
     // does not matter; a square off the board is never attacked.
@@ -121,11 +141,12 @@ private:
     bool genNoEscape = false;
 
     void ZugHinzufuegen(int von, int nach, int wert, uint16_t status);
+    void generateCaptures();
     // A quiet move (no capture, no promotion) matters only in a full generation, or in check
     // while no answer has been found yet (it clears KeinAusweg); otherwise it is skipped unseen.
     bool ruhigeZuegeNoetig() const { return genAllMoves || (genInCheck && genNoEscape); }
     bool PruefeSchachGebot(int von, int nach, uint16_t status);
-    bool SchachNachZug(int von, int nach) const;
+    bool SchachNachZug(int von, int nach, int art) const;
     void SchachLinien();
     void ZuegeEnPassant(int epFeld);
     void ZuegeBauer(int feld);
@@ -138,6 +159,14 @@ private:
         const uint64_t bit = board_detail::squareBit(feld);
         occupancy[0] = (occupancy[0] & ~bit) | (code > 0 ? bit : 0);
         occupancy[1] = (occupancy[1] & ~bit) | (code < 0 ? bit : 0);
+    }
+    // Follows writes of `codeA` to square a and `codeB` to square b.
+    void setOccupancy2(int a, int codeA, int b, int codeB) {
+        const uint64_t bitA = board_detail::squareBit(a);
+        const uint64_t bitB = board_detail::squareBit(b);
+        const uint64_t beide = ~(bitA | bitB);
+        occupancy[0] = (occupancy[0] & beide) | (codeA > 0 ? bitA : 0) | (codeB > 0 ? bitB : 0);
+        occupancy[1] = (occupancy[1] & beide) | (codeA < 0 ? bitA : 0) | (codeB < 0 ? bitB : 0);
     }
     void SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
                            std::array<int, 7>& schild) const;

@@ -13,6 +13,31 @@
 using board_detail::inShield;
 using board_detail::pawnShieldWeight;
 
+namespace {
+
+// What a pawn's row gives its moves: the base value, the status and whether it may double step.
+struct PawnRow {
+    int basis = 0;
+    uint16_t status = 0;
+    bool doppelschritt = false;
+};
+
+// By side (0: top, moving towards higher rows; 1: bottom) and row.
+constexpr std::array<std::array<PawnRow, 10>, 2> pawnRows = [] {
+    std::array<std::array<PawnRow, 10>, 2> t{};
+    t[0][3].doppelschritt = true;
+    t[0][6].basis = 100;
+    t[0][7].basis = 200;
+    t[0][8] = {4801, ST_WANDLUNG, false};
+    t[1][8].doppelschritt = true;
+    t[1][5].basis = 100;
+    t[1][4].basis = 200;
+    t[1][3] = {4801, ST_WANDLUNG, false};
+    return t;
+}();
+
+}  // namespace
+
 void TTiefeBrett::GeneriereZuege(bool seite, int ply, int vorzugIndex, int epFeld, bool alleZuege,
                                  bool& KoenigSchlagbar, bool& KeinAusweg) {
     rebuildOccupancy();
@@ -56,6 +81,11 @@ void TTiefeBrett::generateMoves(bool seite, int ply, int vorzugIndex, int epFeld
     if (genInCheck) {
         genNoEscape = true;
         SchachLinien();
+    }
+    if (!genAllMoves && !genInCheck) {
+        // En passant has an empty to-square: in captures-only mode it is never kept.
+        generateCaptures();
+        return;
     }
     if (epFeld > 0) {
         ZuegeEnPassant(epFeld);
@@ -102,9 +132,117 @@ void TTiefeBrett::generateMoves(bool seite, int ply, int vorzugIndex, int epFeld
     KeinAusweg = genNoEscape;
 }
 
+// Captures and promotions of a side not in check, in the order of the full generation: the
+// pieces by square, each piece's targets in its step order. Without a check filter and a check
+// test, ZugHinzufuegen would keep exactly these moves with these values.
+void TTiefeBrett::generateCaptures() {
+    using board_detail::squareTables;
+    const int own = genSide ? 0 : 1;
+    const uint64_t gegner = occupancy[1 - own];
+    const uint64_t besetzt = occupied();
+    const int richtung = genSide ? 10 : -10;
+    const int shieldPenalty = genPly <= 1 ? pawnShieldWeight() : pawnShieldWeight() / 2;
+    uint64_t shieldMask = 0;
+    if (!genCapturesOnlyPly) {
+        for (int i = 0; i < 6 && genShield[i] != 0; ++i) {
+            shieldMask |= board_detail::squareBit(genShield[i]);
+        }
+    }
+    int n = AnzahlZuege;
+    const auto add = [&](int von, int nach, int wert, uint16_t status) __attribute__((always_inline)) {
+        if (std::abs(Stellung[nach]) == BAUER) {
+            wert += BauernWert(nach);
+        }
+        ZugEintrag& zug = Zuege[n++];
+        zug.Von = static_cast<int16_t>(von);
+        zug.Nach = static_cast<int16_t>(nach);
+        zug.Wert = static_cast<int16_t>(wert);
+        zug.Status = status;
+    };
+    const auto line = [&](int b, int feld, int erste, int letzte) __attribute__((always_inline)) {
+        const std::array<uint64_t, 8>& strahlen = squareTables.ray[b];
+        // Unrolled, so that each direction's scan order is a constant.
+#pragma GCC unroll 8
+        for (int i = erste; i <= letzte; ++i) {
+            const uint64_t belegt = strahlen[i] & besetzt;
+            if (belegt == 0) {
+                continue;
+            }
+            const uint64_t naechstes = board_detail::nearestBit(belegt, i);
+            if ((naechstes & gegner) != 0) {
+                const int s = board_detail::lowestSquare(naechstes);
+                add(feld, s, std::abs(Stellung[s]), 0);
+            }
+        }
+    };
+    for (uint64_t eigene = occupancy[own]; eigene != 0; eigene &= eigene - 1) {
+        const int b = std::countr_zero(eigene);
+        const int feld = board_detail::squareOfBitTable[b];
+        const int art = Stellung[feld] * genSign;
+        // Pawns first: most pieces are pawns.
+        if (art == BAUER) {
+            uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
+            const PawnRow& reihe = pawnRows[own][(b >> 3) + 2];  // the row of the square
+            if (ziele == 0 && reihe.status == 0) {
+                continue;  // neither a capture nor a promotion
+            }
+            const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
+            if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
+                add(feld, feld + richtung, basis, reihe.status);
+            }
+            const int abzug = (shieldMask & (uint64_t{1} << b)) != 0 ? shieldPenalty : 0;
+            // The higher square first.
+            while (ziele != 0) {
+                const uint64_t bit = board_detail::highestBit(ziele);
+                ziele &= ~bit;
+                const int nach = board_detail::lowestSquare(bit);
+                add(feld, nach, std::abs(Stellung[nach]) + basis - abzug, reihe.status);
+            }
+            continue;
+        }
+        switch (art) {
+            case SPRINGER:
+                for (uint64_t ziele = squareTables.knight[b] & gegner; ziele != 0; ziele &= ziele - 1) {
+                    const int s = board_detail::lowestSquare(ziele);
+                    add(feld, s, std::abs(Stellung[s]), 0);
+                }
+                break;
+            case LAEUFER:
+                if ((squareTables.lines[1][b] & gegner) != 0) {
+                    line(b, feld, 4, 7);
+                }
+                break;
+            case TURM:
+                if ((squareTables.lines[0][b] & gegner) != 0) {
+                    line(b, feld, 0, 3);
+                }
+                break;
+            case DAME:
+                if (((squareTables.lines[0][b] | squareTables.lines[1][b]) & gegner) != 0) {
+                    line(b, feld, 0, 7);
+                }
+                break;
+            case KOENIG:
+                if ((squareTables.king[b] & gegner) != 0) {
+                    for (int schritt : gc_Richtungen) {
+                        const int s = feld + schritt;
+                        if ((board_detail::squareBit(s) & gegner) != 0) {
+                            add(feld, s, std::abs(Stellung[s]), 0);
+                        }
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    AnzahlZuege = n;
+}
+
 // The single entry of every generated move: check filter, check test, then the list (captures,
 // promotions, checks) or the quiet buffer.
-void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
+__attribute__((always_inline)) inline void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert,
+                                                                       uint16_t status) {
     if (genInCheck && (genAllMoves || genNoEscape || Stellung[nach] != LEER)) {
         bool antwort;
         if (von == genOwnKing) {
@@ -149,107 +287,84 @@ void TTiefeBrett::ZugHinzufuegen(int von, int nach, int wert, uint16_t status) {
     zug->Status = status;
 }
 
-namespace {
-
-// The line step from square a towards square b, 0 when they share no line.
-int linienSchritt(int a, int b) {
-    const int dr = b / 10 - a / 10;
-    const int dc = b % 10 - a % 10;
-    if (dr == 0) {
-        return dc > 0 ? 1 : -1;
-    }
-    if (dc == 0) {
-        return dr > 0 ? 10 : -10;
-    }
-    if (dr == dc) {
-        return dr > 0 ? 11 : -11;
-    }
-    if (dr == -dc) {
-        return dr > 0 ? 9 : -9;
-    }
-    return 0;
-}
-
-bool diagonal(int schritt) {
-    return schritt == 9 || schritt == -9 || schritt == 11 || schritt == -11;
-}
-
-}  // namespace
-
 // Does the move give check? A promotion is tested as a queen; an en-passant pawn stays on the
 // board; a castling rook already stands on its new square.
 bool TTiefeBrett::PruefeSchachGebot(int von, int nach, uint16_t status) {
-    const int stueck = Stellung[von];
-    const int ziel = Stellung[nach];
-    Stellung[nach] = (status & ST_WANDLUNG) ? genSign * DAME : stueck;
-    Stellung[von] = LEER;
-    // Castling moves the rook too: the whole attack test, on the board as it stands now.
-    const bool schach =
-        (status & ST_ROCHADE) ? FeldAngegriffen(genSide, genEnemyKing) : SchachNachZug(von, nach);
-    Stellung[von] = stueck;
-    Stellung[nach] = ziel;
-    return schach;
+    if (status & ST_ROCHADE) {
+        // Castling moves the rook too: the whole attack test, on the board as it stands then.
+        const int stueck = Stellung[von];
+        const int ziel = Stellung[nach];
+        Stellung[nach] = stueck;
+        Stellung[von] = LEER;
+        const bool schach = FeldAngegriffen(genSide, genEnemyKing);
+        Stellung[von] = stueck;
+        Stellung[nach] = ziel;
+        return schach;
+    }
+    const int art = (status & ST_WANDLUNG) ? DAME : std::abs(Stellung[von]);
+    return SchachNachZug(von, nach, art);
 }
 
-// The attack test of the enemy king after a move already made on the board. The generator
-// starts only when no piece of the side attacks that king, so only the moved piece and a line
-// opened through its from-square can attack it now.
-bool TTiefeBrett::SchachNachZug(int von, int nach) const {
+// The attack test of the enemy king after the move of a piece of kind `art`, on the board as it
+// would stand after it. The generator starts only when no piece of the side attacks that king,
+// so only the moved piece and a line opened through its from-square can attack it then.
+bool TTiefeBrett::SchachNachZug(int von, int nach, int art) const {
+    using board_detail::squareTables;
     const int k = genEnemyKing;
-    if (!istBrettFeld(k)) {
+    if (!board_detail::onBoard(k)) {
         return false;
     }
-    const int art = Stellung[nach] * genSign;
-    const int diff = k - nach;
+    const int kb = board_detail::bitOfSquare(k);
+    const int nb = board_detail::bitOfSquare(nach);
+    const uint64_t koenig = uint64_t{1} << kb;
+    // The occupied squares after the move.
+    const uint64_t danach = (occupied() & ~board_detail::squareBit(von)) | (uint64_t{1} << nb);
     switch (art) {
         case SPRINGER:
-            for (int schritt : gc_SpringerSchritte) {
-                if (diff == schritt) {
-                    return true;
-                }
+            if ((squareTables.knight[nb] & koenig) != 0) {
+                return true;
             }
             break;
         case BAUER:
-            if (genSide ? (diff == 9 || diff == 11) : (diff == -9 || diff == -11)) {
+            if ((squareTables.pawnCapture[genSide ? 0 : 1][nb] & koenig) != 0) {
                 return true;
             }
             break;
         case KOENIG:
             // Only a move next to the other king, which the search then finds illegal.
-            for (int schritt : gc_Richtungen) {
-                if (diff == schritt) {
-                    return true;
-                }
+            if ((squareTables.king[nb] & koenig) != 0) {
+                return true;
             }
             break;
         default: {
-            const int d = linienSchritt(nach, k);
-            if (d != 0 && (art == DAME || (art == TURM) != diagonal(d))) {
-                int s = nach + d;
-                while (s != k && Stellung[s] == LEER) {
-                    s += d;
-                }
-                if (s == k) {
-                    return true;
-                }
+            const int j = squareTables.direction[nb][kb];
+            // The squares between: the ray towards the king short of the king's own ray.
+            if (j >= 0 && (art == DAME || (art == TURM) == (j < 4)) &&
+                (squareTables.ray[nb][j] & ~squareTables.ray[kb][j] & ~koenig & danach) == 0) {
+                return true;
             }
             break;
         }
     }
-    const int d = linienSchritt(k, von);
-    if (d == 0) {
+    // A line of the king through the from-square, now open up to the first piece beyond it.
+    const int j = squareTables.direction[kb][board_detail::bitOfSquare(von)];
+    if (j < 0) {
         return false;
     }
-    int s = k + d;
-    while (Stellung[s] == LEER) {
-        s += d;
+    const uint64_t belegt = squareTables.ray[kb][j] & danach;
+    if (belegt == 0) {
+        return false;
+    }
+    const int s = board_detail::nearestSquare(belegt, j);
+    if (s == nach) {
+        return false;  // the moved piece itself, tested above
     }
     const int code = Stellung[s];
-    if (code == RAND || (code > 0) != genSide) {
+    if ((code > 0) != genSide) {
         return false;
     }
     const int entdeckt = code * genSign;
-    return entdeckt == DAME || (entdeckt == TURM && !diagonal(d)) || (entdeckt == LAEUFER && diagonal(d));
+    return entdeckt == DAME || (entdeckt == TURM && j < 4) || (entdeckt == LAEUFER && j >= 4);
 }
 
 // The squares on which a move answers the check: each checking line piece with the squares
@@ -258,7 +373,7 @@ bool TTiefeBrett::SchachNachZug(int von, int nach) const {
 void TTiefeBrett::SchachLinien() {
     int n = 0;
     const int koenig = genOwnKing;
-    if (istBrettFeld(koenig)) {
+    if (board_detail::onBoard(koenig)) {
         for (int j = 0; j < 8; ++j) {
             const int d = gc_AlleRichtungen[j];
             int s = koenig + d;
@@ -290,7 +405,7 @@ void TTiefeBrett::SchachLinien() {
 
 void TTiefeBrett::ZuegeEnPassant(int epFeld) {
     const int nach = genSide ? epFeld + 10 : epFeld - 10;
-    if (!istBrettFeld(epFeld) || !istBrettFeld(nach)) {
+    if (!board_detail::onBoard(epFeld) || !board_detail::onBoard(nach)) {
         return;
     }
     for (int von : {epFeld + 1, epFeld - 1}) {
@@ -299,31 +414,6 @@ void TTiefeBrett::ZuegeEnPassant(int epFeld) {
         }
     }
 }
-
-namespace {
-
-// What a pawn's row gives its moves: the base value, the status and whether it may double step.
-struct PawnRow {
-    int basis = 0;
-    uint16_t status = 0;
-    bool doppelschritt = false;
-};
-
-// By side (0: top, moving towards higher rows; 1: bottom) and row.
-constexpr std::array<std::array<PawnRow, 10>, 2> pawnRows = [] {
-    std::array<std::array<PawnRow, 10>, 2> t{};
-    t[0][3].doppelschritt = true;
-    t[0][6].basis = 100;
-    t[0][7].basis = 200;
-    t[0][8] = {4801, ST_WANDLUNG, false};
-    t[1][8].doppelschritt = true;
-    t[1][5].basis = 100;
-    t[1][4].basis = 200;
-    t[1][3] = {4801, ST_WANDLUNG, false};
-    return t;
-}();
-
-}  // namespace
 
 void TTiefeBrett::ZuegeBauer(int feld) {
     const int richtung = genSide ? 10 : -10;

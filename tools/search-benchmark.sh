@@ -1,6 +1,7 @@
 #!/bin/bash
 # The bounded search against the full-width one, on the committed position set.
 #   tools/search-benchmark.sh [--cli PATH] [--threads T] [--positions N] [check] [timing] [compare]
+#                             [--old PATH] [--runs R] [bench-compare]
 # check    every position of tests/engine/data/search-reference.txt at every depth there (4 to 10):
 #          the bounded search's hash of every root move's result and line against the reference
 # timing   tavrel-cli analyse at levels 4 and 3 with both searches, table off, on the first N
@@ -9,26 +10,43 @@
 #          side by side
 # compare  levels 1 to 4 with the depth and the time-out pinned, both searches: same bestmove and
 #          score (levels 1 and 2 on the whole set, 3 and 4 on the middlegames of the timing)
-# Without a part named, all three run. Build first: cmake --build build/rel --target tavrel-cli
-# (a Release build; the default is build/rel/tools/tavrel-cli).
+# bench-compare  an older tavrel-cli (--old PATH) against this one, run alternately (--runs R
+#          rounds, default 3) and side by side: bench on one thread (nodes per second), perft 6
+#          from the start against stockfish's go perft 6 (processor time), bench at 1 and at
+#          --threads T threads, default depth and --depth 6, and level 4 on the timing's
+#          middlegames pinned at the deep-run depth the old binary's rule picks for each; the
+#          load (uptime) before and after. Not part of the default run.
+# Without a part named, check, timing and compare run. Build first: cmake --build build/rel
+# --target tavrel-cli (a Release build; the default is build/rel/tools/tavrel-cli).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cli=build/rel/tools/tavrel-cli
+alt=
+runden=3
 threads=8
 anzahl=24
 teile=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --cli) cli=$2; shift 2 ;;
+        --old) alt=$2; shift 2 ;;
+        --runs) runden=$2; shift 2 ;;
         --threads) threads=$2; shift 2 ;;
         --positions) anzahl=$2; shift 2 ;;
-        check|timing|compare) teile+=("$1"); shift ;;
-        *) echo "usage: $0 [--cli PATH] [--threads T] [--positions N] [check] [timing] [compare]" >&2; exit 2 ;;
+        check|timing|compare|bench-compare) teile+=("$1"); shift ;;
+        *) echo "usage: $0 [--cli PATH] [--threads T] [--positions N] [--old PATH] [--runs R]" \
+               "[check] [timing] [compare] [bench-compare]" >&2; exit 2 ;;
     esac
 done
 [ ${#teile[@]} -gt 0 ] || teile=(check timing compare)
 [ -x "$cli" ] || { echo "no tavrel-cli at $cli" >&2; exit 2; }
+for teil in "${teile[@]}"; do
+    if [ "$teil" = bench-compare ] && [ ! -x "$alt" ]; then
+        echo "bench-compare needs --old PATH, an older tavrel-cli" >&2
+        exit 2
+    fi
+done
 
 daten=tests/engine/data
 stellungen=$daten/search-positions.txt
@@ -111,12 +129,121 @@ vergleichen() {
     return $fehler
 }
 
+# Processor time (user + system, seconds) of a command; its output goes to the file $tmp/aus.
+prozessorzeit() {
+    local TIMEFORMAT='%3U %3S'
+    { time "$@" > "$tmp/aus" 2>&1; } 2> "$tmp/zeit"
+    awk '{printf "%.2f", $1 + $2}' "$tmp/zeit"
+}
+
+# Median of the numbers on standard input.
+median() {
+    sort -n | awk '{a[NR] = $1} END {printf "%.0f", NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
+}
+
+# Milliseconds of one bench run: binary, then bench's options.
+benchMs() {
+    local bin=$1
+    shift
+    "$bin" bench "$@" | awk '/^total nodes/ {print $5}'
+}
+
+gegenueberstellen() {
+    echo "load before: $(uptime)"
+    echo "old $alt, new $cli; $runden rounds, old and new alternately"
+    echo
+    echo "bench, one thread, default depth: wall ms per run, and processor s (less hit by load)"
+    : > "$tmp/b_alt"
+    : > "$tmp/b_neu"
+    : > "$tmp/c_alt"
+    : > "$tmp/c_neu"
+    for _ in $(seq "$runden"); do
+        prozessorzeit "$alt" bench --threads 1 >> "$tmp/c_alt"
+        echo >> "$tmp/c_alt"
+        awk '/^total nodes/ {print $5}' "$tmp/aus" >> "$tmp/b_alt"
+        prozessorzeit "$cli" bench --threads 1 >> "$tmp/c_neu"
+        echo >> "$tmp/c_neu"
+        awk '/^total nodes/ {print $5}' "$tmp/aus" >> "$tmp/b_neu"
+    done
+    local knoten mAlt mNeu cAlt cNeu
+    knoten=$(awk '/^signature/ {print $2}' "$tmp/aus")
+    mAlt=$(median < "$tmp/b_alt")
+    mNeu=$(median < "$tmp/b_neu")
+    cAlt=$(sort -n "$tmp/c_alt" | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
+    cNeu=$(sort -n "$tmp/c_neu" | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
+    printf "%-4s wall %s ms (median %s, %s nodes/s)  cpu %s s (median %s)\n" old "$(tr '\n' ' ' < "$tmp/b_alt")" \
+        "$mAlt" "$((knoten * 1000 / mAlt))" "$(tr '\n' ' ' < "$tmp/c_alt")" "$cAlt"
+    printf "%-4s wall %s ms (median %s, %s nodes/s)  cpu %s s (median %s)\n" new "$(tr '\n' ' ' < "$tmp/b_neu")" \
+        "$mNeu" "$((knoten * 1000 / mNeu))" "$(tr '\n' ' ' < "$tmp/c_neu")" "$cNeu"
+    awk -v a="$mAlt" -v n="$mNeu" -v ca="$cAlt" -v cn="$cNeu" \
+        'BEGIN {printf "new / old node rate: %.2f x by wall, %.2f x by processor time\n\n", a / n, ca / cn}'
+
+    echo "perft 6 from the start, processor time in s"
+    local pAlt pNeu pSf
+    pAlt=$(prozessorzeit "$alt" perft startpos 6)
+    pNeu=$(prozessorzeit "$cli" perft startpos 6)
+    local perftKnoten
+    perftKnoten=$(awk '/^nodes/ {print $2}' "$tmp/aus")
+    if [ -x /usr/games/stockfish ]; then
+        pSf=$(prozessorzeit sh -c 'printf "position startpos\ngo perft 6\n" | /usr/games/stockfish')
+    else
+        pSf=
+    fi
+    echo "old $pAlt  new $pNeu  stockfish ${pSf:-(not installed)}  ($perftKnoten nodes)"
+    [ -z "$pSf" ] || awk -v a="$pAlt" -v n="$pNeu" -v s="$pSf" \
+        'BEGIN {printf "old / stockfish %.1f x, new / stockfish %.1f x\n", a / s, n / s}'
+    echo
+
+    for tiefe in "" 6; do
+        local tiefeOpt=()
+        [ -z "$tiefe" ] || tiefeOpt=(--depth "$tiefe")
+        echo "bench ${tiefe:+--depth $tiefe }at 1 and $threads threads: median ms, speed-up"
+        for bin in "$alt" "$cli"; do
+            : > "$tmp/t1"
+            : > "$tmp/tn"
+            for _ in $(seq "$runden"); do
+                benchMs "$bin" --threads 1 "${tiefeOpt[@]}" >> "$tmp/t1"
+                benchMs "$bin" --threads "$threads" "${tiefeOpt[@]}" >> "$tmp/tn"
+            done
+            local m1 mn
+            m1=$(median < "$tmp/t1")
+            mn=$(median < "$tmp/tn")
+            awk -v name="$([ "$bin" = "$alt" ] && echo old || echo new)" -v a="$m1" -v b="$mn" \
+                'BEGIN {printf "%-4s 1 thread %7d  n threads %7d  %.2f x\n", name, a, b, a / b}'
+        done
+        echo
+    done
+
+    echo "level 4, $threads threads, table off, deep run pinned at the old rule's depth: wall ms"
+    printf "%-10s %5s %8s %8s\n" position depth old new
+    : > "$tmp/l_alt"
+    : > "$tmp/l_neu"
+    while read -r id art fen; do
+        local tiefeRegel
+        tiefeRegel=$("$alt" analyse "$fen" --level 4 --threads "$threads" --hash off --seed 1 |
+            awk '$1 == "depth" {print $2}')
+        local pin=(--level 4 --threads "$threads" --hash off --seed 1 --timeout off)
+        [ "$tiefeRegel" -lt 6 ] || pin+=(--deep-depth "$tiefeRegel")
+        local a n
+        a=$("$alt" analyse "$fen" "${pin[@]}" | awk '$1 == "ms" {print $2}')
+        n=$("$cli" analyse "$fen" "${pin[@]}" | awk '$1 == "ms" {print $2}')
+        echo "$a" >> "$tmp/l_alt"
+        echo "$n" >> "$tmp/l_neu"
+        printf "%-10s %5s %8s %8s\n" "$id" "$tiefeRegel" "$a" "$n"
+    done < "$tmp/mid.txt"
+    printf "%-10s %5s %17s | %17s\n" "" "" "old median worst" "new median worst"
+    printf "%-10s %5s %s | %s\n" summary "" "$(zusammenfassen < "$tmp/l_alt")" "$(zusammenfassen < "$tmp/l_neu")"
+    echo
+    echo "load after: $(uptime)"
+}
+
 status=0
 for teil in "${teile[@]}"; do
     case $teil in
         check) echo "== exactness against the full-width reference"; pruefen || status=1 ;;
         timing) echo "== times"; zeiten ;;
         compare) echo "== analyse, both searches, depth and time-out pinned"; vergleichen || status=1 ;;
+        bench-compare) echo "== old and new binary side by side"; gegenueberstellen ;;
     esac
 done
 exit $status

@@ -179,22 +179,28 @@ TEST(Pool, AStopKeepsWhatWasMergedBeforeIt) {
     EXPECT_EQ(a->PIdxZuege1, 20);
 }
 
-// From depth 6 on the threads left over take the nodes after a running worker's replies (and from
+// From depth 5 on the threads left over take the nodes after a running worker's replies (and from
 // depth 7 on after their answers): every result, line and counter is that of one thread.
 TEST(Pool, SharedSubtreesGiveTheResultOfOneThread) {
     CastlingGuard guard;
     gv_MaterialUnten = 10800;
     gv_MaterialOben = 10800;
     for (const char* fen :
-         {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"}) {
-        SCOPED_TRACE(fen);
-        const Position p = fromFen(fen);
-        auto eins = bereit(p, 4, 1, false);
-        eins->Multithreads(p.obenAmZug, 7);
-        auto sechs = bereit(p, 4, 6, false);
-        sechs->Multithreads(p.obenAmZug, 7);
-        erwarteGleich(*eins, *sechs);
-        EXPECT_FALSE(sechs->Failed());
+         {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
+          "r2q1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R b KQ - 0 1"}) {
+        for (int tiefe : {5, 7}) {
+            if (fen[0] == 'r' && tiefe == 7) {
+                continue;  // a middlegame at depth 7 takes too long for a test
+            }
+            SCOPED_TRACE(QString("%1 depth %2").arg(fen).arg(tiefe).toStdString());
+            const Position p = fromFen(fen);
+            auto eins = bereit(p, 4, 1, false);
+            eins->Multithreads(p.obenAmZug, tiefe);
+            auto sechs = bereit(p, 4, 6, false);
+            sechs->Multithreads(p.obenAmZug, tiefe);
+            erwarteGleich(*eins, *sechs);
+            EXPECT_FALSE(sechs->Failed());
+        }
     }
 }
 

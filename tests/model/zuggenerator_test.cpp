@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "board_test_support.h"
 #include "model/bewertungsgewichte.h"
@@ -509,4 +511,93 @@ TEST(GeneriereZuege, MirrorImageGivesTheMirroredMoves) {
         expectMirrorSymmetric(s, f.weissUnten, f.oben, f.imSchach, f.ep ? square(f.ep, f.weissUnten) : 0,
                               f.rechte, f.fen);
     }
+}
+
+namespace {
+
+struct TacticCase {
+    const char* fen;
+    bool weissUnten;
+    bool oben;
+};
+
+// Pins, discovered checks, promotions by push and capture, shield pawns, both orientations.
+const TacticCase kTactics[] = {
+    {"r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQK2R", true, true},
+    {"r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQK2R", false, false},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R", true, false},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R", true, true},
+    {"2rr3k/pp3pp1/1nnqbN1p/3pN3/2pP4/2P3Q1/PPB4P/R4RK1", true, false},
+    {"2rr3k/pp3pp1/1nnqbN1p/3pN3/2pP4/2P3Q1/PPB4P/R4RK1", false, true},
+    {"n1n1k3/1P6/8/8/8/8/6p1/4K2R", true, false},
+    {"n1n1k3/1P6/8/8/8/8/6p1/4K2R", true, true},
+    {"4k3/8/8/1B1R4/2N5/3K4/8/q3r2b", true, false},
+    {"4k3/8/8/1B1R4/2N5/3K4/8/q3r2b", true, true},
+    {"k7/1r6/8/3Q4/8/5b2/6PP/R5K1", false, false},
+    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1", true, false},
+    {"7k/8/8/8/4N3/8/1N6/B3R1K1", true, false},
+    {"7k/8/8/8/4N3/8/1N6/B3R1K1", false, true},
+    {"4r1k1/8/8/4n3/8/2b5/8/4K3", true, true},
+};
+
+}  // namespace
+
+// A captures-only generation keeps exactly the captures and promotions of the full one, in its
+// order and with its values (the full one may add the check bit).
+TEST(GeneriereZuege, CapturesOnlyIsTheFullListsCapturesAndPromotions) {
+    CastlingRights rechte(true, true, true, true);
+    for (const TacticCase& f : kTactics) {
+        for (bool oben : {true, false}) {
+            for (int ply : {1, 3}) {
+                for (bool nurSchlagenPly : {false, true}) {
+                    SCOPED_TRACE(std::string(f.fen) + (oben ? " top" : " bottom") + " ply " +
+                                 std::to_string(ply) + (nurSchlagenPly ? " captures-only ply" : ""));
+                    auto t = engineFor(fromFen(f.fen, f.weissUnten), f.weissUnten, 6);
+                    t->Halbzuege[ply].NurSchlagen = nurSchlagenPly;
+                    const Generated alle = generate(*t, oben, false, 0, true, ply);
+                    const Generated schlagen = generate(*t, oben, false, 0, false, ply);
+                    ASSERT_EQ(alle.koenigSchlagbar, schlagen.koenigSchlagbar);
+                    std::vector<std::tuple<int, int, int, int>> erwartet;
+                    for (const ZugEintrag& z : alle.moves) {
+                        if (t->Stellung[z.Nach] != LEER || (z.Status & ST_WANDLUNG) != 0) {
+                            erwartet.emplace_back(z.Von, z.Nach, z.Wert, z.Status & ~ST_SCHACH);
+                        }
+                    }
+                    std::vector<std::tuple<int, int, int, int>> erhalten;
+                    for (const ZugEintrag& z : schlagen.moves) {
+                        erhalten.emplace_back(z.Von, z.Nach, z.Wert, z.Status);
+                    }
+                    EXPECT_EQ(erhalten, erwartet);
+                }
+            }
+        }
+    }
+}
+
+// The check bit of a full generation says whether the move, made on the board, attacks the
+// enemy king (en passant aside: its test leaves the captured pawn on the board).
+TEST(GeneriereZuege, CheckBitIsTheAttackAfterTheMove) {
+    CastlingRights rechte(true, true, true, true);
+    int schachZuege = 0;
+    for (const TacticCase& f : kTactics) {
+        SCOPED_TRACE(f.fen);
+        auto t = engineFor(fromFen(f.fen, f.weissUnten), f.weissUnten, 6);
+        const Generated g = generate(*t, f.oben, false);
+        if (g.koenigSchlagbar) {
+            continue;
+        }
+        for (int i = 0; i < static_cast<int>(g.moves.size()); ++i) {
+            const ZugEintrag z = t->Zuege[i];
+            if (z.Status & ST_EN_PASSANT) {
+                continue;
+            }
+            const int geschlagen = t->Stellung[z.Nach];
+            t->ZugAusfuehren(i);
+            const bool schach = t->FeldAngegriffen(f.oben, f.oben ? t->KoenigUnten : t->KoenigOben);
+            t->ZugZuruecknehmen(i, geschlagen);
+            EXPECT_EQ((z.Status & ST_SCHACH) != 0, schach) << z.Von << "-" << z.Nach;
+            schachZuege += schach ? 1 : 0;
+        }
+    }
+    EXPECT_GT(schachZuege, 10);
 }

@@ -2,8 +2,12 @@
 
 #include <QTextStream>
 
+#include <cstdint>
+#include <memory>
+
 #include "cli_ausgabe.h"
 #include "cli_position.h"
+#include "model/board_detail.h"
 #include "model/fen.h"
 
 namespace {
@@ -13,15 +17,99 @@ int schlechteEingabe(const QString& text) {
     return 2;
 }
 
-uint64_t perft(TTiefeBrett& t, const cli::Knoten& k, int tiefe) {
-    if (tiefe == 0) {
-        return 1;
+// Counts the legal move paths as cli::jederLegaleZug walks them, on the occupancy that making and
+// taking back keep. At the last ply a move is counted without being made when it cannot leave its
+// own king attacked: the side is not in check and the piece is neither the king, nor pinned, nor
+// capturing en passant.
+class PerftZaehler : public TTiefeBrett {
+public:
+    explicit PerftZaehler(const TTiefeBrett& brett) : TTiefeBrett(brett) {
+        // The counts do not depend on the move values, so no ply needs the pawn shields.
+        for (HalbzugEintrag& h : Halbzuege) {
+            h.NurSchlagen = true;
+        }
+        rebuildOccupancy();
     }
-    uint64_t knoten = 0;
-    cli::jederLegaleZug(
-        t, k, [&](int, const cli::Knoten& kind) { knoten += tiefe == 1 ? 1 : perft(t, kind, tiefe - 1); });
-    return knoten;
-}
+
+    uint64_t zaehle(const cli::Knoten& k, int tiefe) {
+        if (tiefe == 0) {
+            return 1;
+        }
+        Rochade = k.rechte;
+        const bool seite = k.obenAmZug;
+        const int eigenerKoenig = seite ? KoenigOben : KoenigUnten;
+        ZugEintrag& vorzug = Zuege[k.vorzug];
+        const uint16_t vorzugStatus = vorzug.Status;
+        const bool imSchach = isAttacked(!seite, eigenerKoenig, occupancy);
+        vorzug.Status = imSchach ? (vorzugStatus | ST_SCHACH) : (vorzugStatus & ~ST_SCHACH);
+        const int start = AnzahlZuege;
+        bool koenigSchlagbar = false;
+        bool keinAusweg = false;
+        generateMoves(seite, k.ply, k.vorzug, k.epFeld, true, koenigSchlagbar, keinAusweg);
+        vorzug.Status = vorzugStatus;
+        const int ende = AnzahlZuege;
+        const uint64_t gebunden = tiefe == 1 && !imSchach ? gefesselt(seite, eigenerKoenig) : 0;
+        uint64_t knoten = 0;
+        for (int i = start; i < ende; ++i) {
+            const ZugEintrag zug = Zuege[i];
+            if (tiefe == 1 && !imSchach && zug.Von != eigenerKoenig && (zug.Status & ST_EN_PASSANT) == 0 &&
+                (gebunden & board_detail::squareBit(zug.Von)) == 0) {
+                ++knoten;
+                continue;
+            }
+            const int figur = Stellung[zug.Von];
+            const int geschlagen = Stellung[zug.Nach];
+            ZugAusfuehren(i);
+            if (!isAttacked(!seite, seite ? KoenigOben : KoenigUnten, occupancy)) {
+                if (tiefe == 1) {
+                    ++knoten;
+                } else {
+                    cli::Knoten kind;
+                    kind.obenAmZug = !seite;
+                    kind.ply = k.ply + 1;
+                    kind.vorzug = i;
+                    const bool doppelschritt = (figur == BAUER || figur == -BAUER) &&
+                                               (zug.Nach - zug.Von == 20 || zug.Von - zug.Nach == 20);
+                    kind.epFeld = doppelschritt ? zug.Nach : 0;
+                    kind.rechte = k.rechte;
+                    TTools::updateCastlingState(kind.rechte, Stellung, zug, seite, WeissUnten);
+                    knoten += zaehle(kind, tiefe - 1);
+                }
+            }
+            ZugZuruecknehmen(i, geschlagen);
+        }
+        AnzahlZuege = start;
+        return knoten;
+    }
+
+private:
+    // The side's pieces that alone stand between its king and an opposing line piece.
+    uint64_t gefesselt(bool seite, int koenig) const {
+        if (!board_detail::onBoard(koenig)) {
+            return 0;
+        }
+        const uint64_t eigene = occupancy[seite ? 0 : 1];
+        const uint64_t besetzt = occupied();
+        const int kb = board_detail::bitOfSquare(koenig);
+        uint64_t ergebnis = 0;
+        for (int j = 0; j < 8; ++j) {
+            uint64_t belegt = board_detail::squareTables.ray[kb][j] & besetzt;
+            if (belegt == 0) {
+                continue;
+            }
+            const uint64_t erster = board_detail::nearestBit(belegt, j);
+            belegt &= ~erster;
+            if ((erster & eigene) == 0 || belegt == 0) {
+                continue;
+            }
+            const int code = Stellung[board_detail::nearestSquare(belegt, j)] * (seite ? -1 : 1);
+            if (code == DAME || (code == TURM && j < 4) || (code == LAEUFER && j >= 4)) {
+                ergebnis |= erster;
+            }
+        }
+        return ergebnis;
+    }
+};
 
 }  // namespace
 
@@ -66,16 +154,17 @@ int befehlPerft(const QString& fen, const QString& tiefeText, bool divide) {
     if (!cli::lesePosition(fen, p, fehler)) {
         return schlechteEingabe(fehler);
     }
-    TTiefeBrett& t = *p.brett;
+    auto t = std::make_unique<PerftZaehler>(*p.brett);
     uint64_t summe = 0;
     if (divide && tiefe > 0) {
-        cli::jederLegaleZug(t, p.wurzel, [&](int i, const cli::Knoten& kind) {
-            const uint64_t knoten = perft(t, kind, tiefe - 1);
-            aus() << cli::zugText(t.Zuege[i]) << ": " << knoten << '\n';
+        // Making and taking back the root moves keeps the counter's occupancy.
+        cli::jederLegaleZug(*t, p.wurzel, [&](int i, const cli::Knoten& kind) {
+            const uint64_t knoten = t->zaehle(kind, tiefe - 1);
+            aus() << cli::zugText(t->Zuege[i]) << ": " << knoten << '\n';
             summe += knoten;
         });
     } else {
-        summe = perft(t, p.wurzel, tiefe);
+        summe = t->zaehle(p.wurzel, tiefe);
     }
     aus() << "nodes " << summe << Qt::endl;
     return 0;
