@@ -40,17 +40,7 @@ protected:
         QObject::connect(&treiber, &QTimer::timeout, schritt);
         treiber.start(5);
         QTimer wache;
-        wache.setSingleShot(true);
-        QObject::connect(&wache, &QTimer::timeout, [] {
-            // The trace ring tells what the program was doing, newest line first.
-            ADD_FAILURE() << "the event loop did not return; trace:\n"
-                          << TraceLog::instanz().kopie().join('\n').toStdString();
-            while (QWidget* box = QApplication::activeModalWidget()) {
-                box->close();
-            }
-            QCoreApplication::exit(99);
-        });
-        wache.start(grenzeMs);
+        wacheStarten(wache, grenzeMs);
         return ProgrammLaufen({});
     }
 

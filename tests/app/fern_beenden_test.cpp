@@ -105,16 +105,7 @@ TEST_F(FernBeenden, QuitTwoSecondsIntoASendThatHangsEndsAtOnceWithoutABox) {
     });
     treiber.start(20);
     QTimer wache;
-    wache.setSingleShot(true);
-    QObject::connect(&wache, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the event loop did not return; trace:\n"
-                      << TraceLog::instanz().kopie().join('\n').toStdString();
-        while (QWidget* box = QApplication::activeModalWidget()) {
-            box->close();
-        }
-        QCoreApplication::exit(99);
-    });
-    wache.start(90000);
+    wacheStarten(wache, 90000);
 
     const int code = ProgrammLaufen({});
     const qint64 ms = ausstieg.isValid() ? ausstieg.elapsed() : -1;

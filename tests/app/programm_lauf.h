@@ -3,6 +3,7 @@
 // own (Xvfb with openbox) and driven from outside by xdotool, or on the offscreen platform.
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,11 +12,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 #include "model/konfig.h"
+#include "model/meldung.h"
 #include "model/programmwerte.h"
 #include "model/spieltypen.h"
 
@@ -23,6 +27,21 @@ namespace programm_test {
 
 inline void warte(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+// Ends the program run in this process with 99 when its event loop has not returned after ms,
+// closing any open box; the trace ring tells what the program was doing, newest line first.
+inline void wacheStarten(QTimer& wache, int ms) {
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the event loop did not return; trace:\n"
+                      << TraceLog::instanz().kopie().join('\n').toStdString();
+        while (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+        QCoreApplication::exit(99);
+    });
+    wache.start(ms);
 }
 
 // One X server with a window manager for all the tests of a run.

@@ -343,13 +343,7 @@ bool TFormUCI::StarteProgramm() {
     return true;
 }
 
-void TFormUCI::PartieZuEnde() {
-    if (m_partieZuEnde || m_geschlossen) {
-        return;
-    }
-    m_partieZuEnde = true;
-    TraceEintrag("UCI.PartieZuEnde");
-    vDosCommand->Stop();
+void TFormUCI::BereitFuerNeuesSpiel() {
     Endlos = false;
     GegnerHatGezogen = false;
     BitBtn_AuswahlSchachProgr->setEnabled(true);
@@ -357,6 +351,16 @@ void TFormUCI::PartieZuEnde() {
     BitBtn_Endlos->setEnabled(true);
     BitBtn_Pause->setEnabled(false);
     CheckBox_TVR_hat_sw->setEnabled(true);
+}
+
+void TFormUCI::PartieZuEnde() {
+    if (m_partieZuEnde || m_geschlossen) {
+        return;
+    }
+    m_partieZuEnde = true;
+    TraceEintrag("UCI.PartieZuEnde");
+    vDosCommand->Stop();
+    BereitFuerNeuesSpiel();
 }
 
 void TFormUCI::cmdNewLine(const Uci::Zeile& zeile) {
@@ -457,13 +461,7 @@ void TFormUCI::EngineBeendet(const QString& grund) {
     const bool spielLief = vDosCommand->AnfrageOffen() || GegnerHatGezogen ||
                            (FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci &&
                             !FormMain->PSpielEnde);
-    Endlos = false;
-    GegnerHatGezogen = false;
-    BitBtn_AuswahlSchachProgr->setEnabled(true);
-    BitBtn_EinZug->setEnabled(true);
-    BitBtn_Endlos->setEnabled(true);
-    BitBtn_Pause->setEnabled(false);
-    CheckBox_TVR_hat_sw->setEnabled(true);
+    BereitFuerNeuesSpiel();
     if (FormMain != nullptr && FormMain->PspieltGegen == Spielmodus::EngineGegenUci && spielLief) {
         if (!FormMain->PSpielEnde) {
             m_engineBeendetSpiel = true;

@@ -83,6 +83,8 @@ private:
     void memoBlock(const QString& zeile);
     void nameSpeichern();
     void EngineBeendet(const QString& grund);
+    // No play running: the buttons that choose an engine and start a game are enabled.
+    void BereitFuerNeuesSpiel();
     // The game against the engine cannot go on: the reason in the memo and the main window's
     // message line, the game ended and the engine stopped.
     void SpielOhneEngine(const QString& grund);
