@@ -325,14 +325,16 @@ TEST_F(MenschUciTest, SwitchedOnJustAfterTheOwnEnginesMoveTheEngineWaitsForThePe
 // Switched on while the engine's side is to move and nothing else will move it (after a move
 // of two persons at one board): when it is ready, the engine moves.
 TEST_F(MenschUciTest, SwitchedOnWhileTheEnginesSideIsToMoveTheEngineMoves) {
-    gv_cfg.UCI_File_Name = fake({"bestmove e7e5"});
+    gv_cfg.UCI_File_Name = fake({"@wait:z"});
     neuesSpiel(true, Spielmodus::MenschGegenMensch);
     ziehe("e2e4");
     ASSERT_TRUE(warteAufZug());
     ASSERT_TRUE(haupt->PMenschAmZug);
     haupt->PMI_MenschUCIClick();
     ASSERT_TRUE(warteOhneTakt([&] { return haupt->PspieltGegen == Spielmodus::MenschGegenUci; }));
+    ASSERT_TRUE(warteOhneTakt([&] { return empfangen().contains("go movetime 100"); }));
     EXPECT_TRUE(haupt->vDosCommand->AnfrageOffen());
+    freigeben("z", {"bestmove e7e5"});
     ASSERT_TRUE(warteBis([] { return gv_zaehler_history == 2; })) << boxen().toStdString();
     EXPECT_TRUE(empfangen().contains("position startpos moves e2e4 "));
     EXPECT_EQ(partieZuege(), (QStringList{"e2e4", "e7e5"}));
