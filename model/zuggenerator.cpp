@@ -175,17 +175,24 @@ void TTiefeBrett::generateCaptures() {
             }
         }
     };
-    for (uint64_t eigene = occupancy[own]; eigene != 0; eigene &= eigene - 1) {
+    // The pawns that can capture or promote; the others add nothing. Bit b is column (b & 7) + 1
+    // of row (b >> 3) + 2, so a top pawn captures on bits b + 7 and b + 9, a bottom one on
+    // b - 7 and b - 9.
+    constexpr uint64_t ersteSpalte = 0x0101010101010101;
+    constexpr uint64_t letzteSpalte = ersteSpalte << 7;
+    const uint64_t ruhigeBauern =
+        genSide
+            ? pawnMask & occupancy[0] &
+                  ~(((gegner >> 7) & ~ersteSpalte) | ((gegner >> 9) & ~letzteSpalte) | 0x00FF000000000000)
+            : pawnMask & occupancy[1] &
+                  ~(((gegner << 7) & ~letzteSpalte) | ((gegner << 9) & ~ersteSpalte) | 0x000000000000FF00);
+    for (uint64_t eigene = occupancy[own] & ~ruhigeBauern; eigene != 0; eigene &= eigene - 1) {
         const int b = std::countr_zero(eigene);
         const int feld = board_detail::squareOfBitTable[b];
         const int art = Stellung[feld] * genSign;
-        // Pawns first: most pieces are pawns.
         if (art == BAUER) {
             uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
             const PawnRow& reihe = pawnRows[own][(b >> 3) + 2];  // the row of the square
-            if (ziele == 0 && reihe.status == 0) {
-                continue;  // neither a capture nor a promotion
-            }
             const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
             if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
                 add(feld, feld + richtung, basis, reihe.status);
