@@ -141,7 +141,6 @@ void TTiefeBrett::generateCaptures() {
     const uint64_t gegner = occupancy[1 - own];
     const uint64_t besetzt = occupied();
     const int richtung = genSide ? 10 : -10;
-    const int shieldPenalty = genPly <= 1 ? pawnShieldWeight() : pawnShieldWeight() / 2;
     uint64_t shieldMask = 0;
     if (!genCapturesOnlyPly) {
         for (int i = 0; i < 6 && genShield[i] != 0; ++i) {
@@ -197,7 +196,10 @@ void TTiefeBrett::generateCaptures() {
             if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
                 add(feld, feld + richtung, basis, reihe.status);
             }
-            const int abzug = (shieldMask & (uint64_t{1} << b)) != 0 ? shieldPenalty : 0;
+            int abzug = 0;
+            if ((shieldMask & (uint64_t{1} << b)) != 0) {
+                abzug = genPly <= 1 ? pawnShieldWeight() : pawnShieldWeight() / 2;
+            }
             // The higher square first.
             while (ziele != 0) {
                 const uint64_t bit = board_detail::highestBit(ziele);
