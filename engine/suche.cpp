@@ -191,7 +191,6 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
                 SchildUnten = schildUnten;
             }
             ZugAusfuehren(i);
-            const int kindEp = (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
 
             const bool gibtSchach = (zug.Status & ST_SCHACH) != 0;
             halbzug.Von = von;
@@ -250,6 +249,8 @@ void TTiefe::searchNode(bool seite, int ply, int& druck, bool& sinnlos, int& wer
                     kindFenster = search_rules::childWindow(zug.Wert, fenster, best);
                 }
                 bool kindSinnlos = false;
+                const int kindEp =
+                    (std::abs(Stellung[nach]) == BAUER && std::abs(nach - von) == 20) ? nach : 0;
                 for (; !aufgaben;) {
                     Halbzuege[p + 1].NurSchlagen = art != ChildKind::Full;
                     searchNode(!seite, p, zugDruck, kindSinnlos, antwort, kindPatt, kindIllegal, kindEp, i,

@@ -142,43 +142,47 @@ int TTiefeBrett::exchangeGain(int feld, uint64_t besetzt) const {
     for (int j = 0; j < 8; ++j) {
         const int d = gc_AlleRichtungen[j];
         const bool diagonal = j >= 4;
-        const int start = ex.entries;
-        // The occupied squares of the line in order of distance; past the last one the frame.
-        for (uint64_t belegt = squareTables.ray[b][j] & besetzt; belegt != 0;) {
-            const uint64_t naechstes = nearestBit(belegt, j);
-            belegt &= ~naechstes;
-            const int s = lowestSquare(naechstes);
-            const bool first = s == feld + d;
-            const int code = Stellung[s];
-            bool recorded = false;
-            switch (std::abs(code)) {
-                case DAME:
-                    recorded = true;
-                    break;
-                case TURM:
-                    recorded = !diagonal;
-                    break;
-                case LAEUFER:
-                    recorded = diagonal;
-                    break;
-                case KOENIG:
-                    recorded = first;
-                    break;
-                case BAUER:
-                    recorded = diagonal && first && (code > 0 ? d < 0 : d > 0);
-                    if (recorded) {
-                        if (inShield(schildA, s)) {
-                            correction = -(w / 2);
-                        }
-                        if (inShield(schildB, s)) {
-                            correction = w / 2;
-                        }
-                    }
-                    break;
-                default:
-                    break;  // a knight, or a piece that does not bear on the square
+        uint64_t belegt = squareTables.ray[b][j] & besetzt;
+        if (belegt == 0) {
+            continue;
+        }
+        // The first piece of the line: a king or a pawn bears only from the next square.
+        uint64_t naechstes = nearestBit(belegt, j);
+        int s = lowestSquare(naechstes);
+        int code = Stellung[s];
+        int art = std::abs(code);
+        const bool first = s == feld + d;
+        bool recorded;
+        if (art == DAME || art == (diagonal ? LAEUFER : TURM)) {
+            recorded = true;
+        } else if (art == KOENIG) {
+            recorded = first;
+        } else if (art == BAUER) {
+            recorded = diagonal && first && (code > 0 ? d < 0 : d > 0);
+            if (recorded) {
+                if (inShield(schildA, s)) {
+                    correction = -(w / 2);
+                }
+                if (inShield(schildB, s)) {
+                    correction = w / 2;
+                }
             }
-            if (!recorded) {
+        } else {
+            recorded = false;  // a knight, or a piece that does not bear on the square
+        }
+        if (!recorded) {
+            continue;
+        }
+        const int start = ex.entries;
+        ex.codes[ex.entries++] = static_cast<int16_t>(code);
+        // Behind it, the line pieces of the direction in order of distance; past the last one
+        // the frame.
+        for (belegt &= ~naechstes; belegt != 0; belegt &= ~naechstes) {
+            naechstes = nearestBit(belegt, j);
+            s = lowestSquare(naechstes);
+            code = Stellung[s];
+            art = std::abs(code);
+            if (art != DAME && art != (diagonal ? LAEUFER : TURM)) {
                 break;
             }
             ex.codes[ex.entries++] = static_cast<int16_t>(code);

@@ -17,6 +17,11 @@ constexpr int vorzeichen(int code) {
 
 void TTiefeBrett::rebuildOccupancy() {
     occupancy = occupancyOfBoard();
+    pawnMask = 0;
+    for (int b = 0; b < 64; ++b) {
+        const int code = Stellung[board_detail::squareOfBit(b)];
+        pawnMask |= code == BAUER || code == -BAUER ? uint64_t{1} << b : 0;
+    }
 }
 
 std::array<uint64_t, 2> TTiefeBrett::occupancyOfBoard() const {

@@ -112,6 +112,8 @@ protected:
     // ([1]) as masks of board_detail, kept by making and taking back moves. Users fill Stellung
     // directly, so every public entry that relies on them rebuilds them first.
     std::array<uint64_t, 2> occupancy{};
+    // The squares that hold a pawn of either side, kept the same way.
+    uint64_t pawnMask = 0;
     void rebuildOccupancy();
     uint64_t occupied() const { return occupancy[0] | occupancy[1]; }
     // The occupancy of Stellung as it stands.
@@ -159,6 +161,7 @@ private:
         const uint64_t bit = board_detail::squareBit(feld);
         occupancy[0] = (occupancy[0] & ~bit) | (code > 0 ? bit : 0);
         occupancy[1] = (occupancy[1] & ~bit) | (code < 0 ? bit : 0);
+        pawnMask = (pawnMask & ~bit) | (code == BAUER || code == -BAUER ? bit : 0);
     }
     // Follows writes of `codeA` to square a and `codeB` to square b.
     void setOccupancy2(int a, int codeA, int b, int codeB) {
@@ -167,6 +170,8 @@ private:
         const uint64_t beide = ~(bitA | bitB);
         occupancy[0] = (occupancy[0] & beide) | (codeA > 0 ? bitA : 0) | (codeB > 0 ? bitB : 0);
         occupancy[1] = (occupancy[1] & beide) | (codeA < 0 ? bitA : 0) | (codeB < 0 ? bitB : 0);
+        pawnMask = (pawnMask & beide) | (codeA == BAUER || codeA == -BAUER ? bitA : 0) |
+                   (codeB == BAUER || codeB == -BAUER ? bitB : 0);
     }
     void SucheBauernschild(int koenig, int bauer, int ersteReihe, int letzteReihe,
                            std::array<int, 7>& schild) const;

@@ -141,7 +141,6 @@ void TTiefeBrett::generateCaptures() {
     const uint64_t gegner = occupancy[1 - own];
     const uint64_t besetzt = occupied();
     const int richtung = genSide ? 10 : -10;
-    const int shieldPenalty = genPly <= 1 ? pawnShieldWeight() : pawnShieldWeight() / 2;
     uint64_t shieldMask = 0;
     if (!genCapturesOnlyPly) {
         for (int i = 0; i < 6 && genShield[i] != 0; ++i) {
@@ -175,22 +174,32 @@ void TTiefeBrett::generateCaptures() {
             }
         }
     };
-    for (uint64_t eigene = occupancy[own]; eigene != 0; eigene &= eigene - 1) {
+    // The pawns that can capture or promote; the others add nothing. Bit b is column (b & 7) + 1
+    // of row (b >> 3) + 2, so a top pawn captures on bits b + 7 and b + 9, a bottom one on
+    // b - 7 and b - 9.
+    constexpr uint64_t ersteSpalte = 0x0101010101010101;
+    constexpr uint64_t letzteSpalte = ersteSpalte << 7;
+    const uint64_t ruhigeBauern =
+        genSide
+            ? pawnMask & occupancy[0] &
+                  ~(((gegner >> 7) & ~ersteSpalte) | ((gegner >> 9) & ~letzteSpalte) | 0x00FF000000000000)
+            : pawnMask & occupancy[1] &
+                  ~(((gegner << 7) & ~letzteSpalte) | ((gegner << 9) & ~ersteSpalte) | 0x000000000000FF00);
+    for (uint64_t eigene = occupancy[own] & ~ruhigeBauern; eigene != 0; eigene &= eigene - 1) {
         const int b = std::countr_zero(eigene);
         const int feld = board_detail::squareOfBitTable[b];
         const int art = Stellung[feld] * genSign;
-        // Pawns first: most pieces are pawns.
         if (art == BAUER) {
             uint64_t ziele = squareTables.pawnCapture[own][b] & gegner;
             const PawnRow& reihe = pawnRows[own][(b >> 3) + 2];  // the row of the square
-            if (ziele == 0 && reihe.status == 0) {
-                continue;  // neither a capture nor a promotion
-            }
             const int basis = genPly > 2 ? reihe.basis / 2 : reihe.basis;
             if (reihe.status != 0 && Stellung[feld + richtung] == LEER) {
                 add(feld, feld + richtung, basis, reihe.status);
             }
-            const int abzug = (shieldMask & (uint64_t{1} << b)) != 0 ? shieldPenalty : 0;
+            int abzug = 0;
+            if ((shieldMask & (uint64_t{1} << b)) != 0) {
+                abzug = genPly <= 1 ? pawnShieldWeight() : pawnShieldWeight() / 2;
+            }
             // The higher square first.
             while (ziele != 0) {
                 const uint64_t bit = board_detail::highestBit(ziele);
