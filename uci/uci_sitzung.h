@@ -69,6 +69,10 @@ public:
     void Stop();
     bool Laeuft() const;
     QString FehlerText() const;
+    // The reason shown when ZeileZuLang came, after the engine's name.
+    static QString ZeileZuLangText() {
+        return QStringLiteral(": a line longer than %1 characters").arg(TDosCommand::MaxZeile);
+    }
     // The engine has answered "uciok" or "readyok".
     bool Bereit() const { return m_bereit; }
     // The engine's time to get ready or to answer runs: KeineAntwort follows unless it answers.

@@ -18,6 +18,11 @@ public:
     }
 };
 
+// Whether an own name can go into the configuration file and into the headers of a mail.
+inline bool NameFuerMail(const QString& name) {
+    return isStorableConfigText(name) && isMailHeaderText(name);
+}
+
 // Refuses, for a name that goes into the configuration file and into mail headers, what either
 // cannot carry, and tells which character it refused instead of dropping it silently.
 class NamensPruefer : public QValidator {
@@ -26,8 +31,7 @@ public:
         : QValidator(eltern), m_abgelehnt(std::move(abgelehnt)) {}
     State validate(QString& text, int&) const override {
         for (const QChar c : text) {
-            const QString zeichen(c);
-            if (!isStorableConfigText(zeichen) || !isMailHeaderText(zeichen)) {
+            if (!NameFuerMail(QString(c))) {
                 if (m_abgelehnt) {
                     m_abgelehnt(c);
                 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "mail/mailnachricht.h"
-#include "model/konfig.h"
 #include "model/spielstand.h"
 
 namespace Fernregeln {
@@ -87,10 +86,6 @@ QString TextFuerKonfig(const QString& text) {
         }
     }
     return latin1;
-}
-
-bool NameFuerMail(const QString& name) {
-    return isStorableConfigText(name) && isMailHeaderText(name);
 }
 
 std::vector<PartieZug> PartieZuege(const typ_history& history, int maxHistory, bool weissUnten) {

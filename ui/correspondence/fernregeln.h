@@ -38,8 +38,6 @@ QString AdressTeil(const QString& absender);
 QString TextAusMail(const QString& text, int laenge);
 // The same for the Latin-1 configuration file: characters that it cannot hold become "?".
 QString TextFuerKonfig(const QString& text);
-// Whether an own name can go into the configuration file and into the headers of a mail.
-bool NameFuerMail(const QString& name);
 
 // One half-move of a game, named with white at the bottom.
 struct PartieZug {

@@ -26,6 +26,7 @@
 #include "model/spielstand.h"
 #include "model/texte.h"
 #include "ui/board/formbrett.h"
+#include "ui/common/textpruefer.h"
 #include "ui/correspondence/fernregeln.h"
 #include "ui/correspondence/formfern.h"
 #include "ui/help/formhilfe.h"
@@ -232,7 +233,7 @@ void TFormFern::BitBtn_FertigClick() {
     } else if (!intervallOk) {
         fehler = Lbl_Interval->text() + ": '" + Edit_Interval->text() + "'";
     }
-    if (fehler.isEmpty() && !Fernregeln::NameFuerMail(EditName->text())) {
+    if (fehler.isEmpty() && !NameFuerMail(EditName->text())) {
         // What no mail can carry would end the game on the first send.
         fehler = text(4731, "Dieser Name kann nicht in einer Mail stehen:") + " '" + EditName->text() + "'";
     }

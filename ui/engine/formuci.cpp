@@ -150,10 +150,8 @@ void TFormUCI::FormCreate() {
     // An engine that hangs ends the game.
     connect(vDosCommand, &TUciSitzung::KeineAntwort, this,
             [this] { SpielOhneEngine(gv_cfg.UCI_Name + ": no answer"); });
-    connect(vDosCommand, &TUciSitzung::ZeileZuLang, this, [this] {
-        SpielOhneEngine(gv_cfg.UCI_Name +
-                        QStringLiteral(": a line longer than %1 characters").arg(TDosCommand::MaxZeile));
-    });
+    connect(vDosCommand, &TUciSitzung::ZeileZuLang, this,
+            [this] { SpielOhneEngine(gv_cfg.UCI_Name + TUciSitzung::ZeileZuLangText()); });
 }
 
 int TFormUCI::Ausfuehren() {

@@ -52,8 +52,7 @@ void TFormMain::UciSitzungAnlegen() {
             [this] { UciSpielAus("UCI " + gv_cfg.UCI_Name + ": no answer"); });
     connect(vDosCommand, &TUciSitzung::ZeileZuLang, this, [this] {
         if (MI_MenschUCI->isChecked() || PspieltGegen == Spielmodus::MenschGegenUci) {
-            UciSpielAus("UCI " + gv_cfg.UCI_Name +
-                        QStringLiteral(": a line longer than %1 characters").arg(TDosCommand::MaxZeile));
+            UciSpielAus("UCI " + gv_cfg.UCI_Name + TUciSitzung::ZeileZuLangText());
         }
     });
 }
