@@ -64,16 +64,7 @@ public:
                 if (tiefe == 1) {
                     ++knoten;
                 } else {
-                    cli::Knoten kind;
-                    kind.obenAmZug = !seite;
-                    kind.ply = k.ply + 1;
-                    kind.vorzug = i;
-                    const bool doppelschritt = (figur == BAUER || figur == -BAUER) &&
-                                               (zug.Nach - zug.Von == 20 || zug.Von - zug.Nach == 20);
-                    kind.epFeld = doppelschritt ? zug.Nach : 0;
-                    kind.rechte = k.rechte;
-                    TTools::updateCastlingState(kind.rechte, Stellung, zug, seite, WeissUnten);
-                    knoten += zaehle(kind, tiefe - 1);
+                    knoten += zaehle(cli::kindKnoten(*this, k, i, zug, figur), tiefe - 1);
                 }
             }
             ZugZuruecknehmen(i, geschlagen);

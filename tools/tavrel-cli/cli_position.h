@@ -34,6 +34,21 @@ bool lesePosition(const QString& eingabe, Position& position, QString& fehler);
 // "e2e4", "e7e8q" (the engine promotes to a queen).
 QString zugText(const ZugEintrag& zug);
 
+// The node after move i of node k (zug as it was generated, made by the piece figur): side,
+// ply, en-passant square and castling rights. t holds the position after the move.
+inline Knoten kindKnoten(const TTiefeBrett& t, const Knoten& k, int i, const ZugEintrag& zug, int figur) {
+    Knoten kind;
+    kind.obenAmZug = !k.obenAmZug;
+    kind.ply = k.ply + 1;
+    kind.vorzug = i;
+    const bool doppelschritt =
+        (figur == BAUER || figur == -BAUER) && (zug.Nach - zug.Von == 20 || zug.Von - zug.Nach == 20);
+    kind.epFeld = doppelschritt ? zug.Nach : 0;
+    kind.rechte = k.rechte;
+    TTools::updateCastlingState(kind.rechte, t.Stellung, zug, k.obenAmZug, t.WeissUnten);
+    return kind;
+}
+
 // Calls f(index, child node) for each legal move of the node, with the move made on the board;
 // takes each move back afterwards. Legal: the own king is not attacked after the move.
 template <class F>
@@ -58,16 +73,7 @@ void jederLegaleZug(TTiefeBrett& t, const Knoten& k, F&& f) {
         const int geschlagen = t.Stellung[zug.Nach];
         t.ZugAusfuehren(i);
         if (!t.FeldAngegriffen(!k.obenAmZug, k.obenAmZug ? t.KoenigOben : t.KoenigUnten)) {
-            Knoten kind;
-            kind.obenAmZug = !k.obenAmZug;
-            kind.ply = k.ply + 1;
-            kind.vorzug = i;
-            const bool doppelschritt =
-                (figur == BAUER || figur == -BAUER) && (zug.Nach - zug.Von == 20 || zug.Von - zug.Nach == 20);
-            kind.epFeld = doppelschritt ? zug.Nach : 0;
-            kind.rechte = k.rechte;
-            TTools::updateCastlingState(kind.rechte, t.Stellung, zug, k.obenAmZug, t.WeissUnten);
-            f(i, kind);
+            f(i, kindKnoten(t, k, i, zug, figur));
         }
         t.ZugZuruecknehmen(i, geschlagen);
     }
